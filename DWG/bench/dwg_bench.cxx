@@ -1,0 +1,87 @@
+// Read benchmark: reads each file N times with the whole parse and prints,
+// per file, the best and median times, MB/s, objects/s and peak memory.
+//
+//   dwg_bench [-n N] FILE.dwg...
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+#include <BaseError_UnsupportedVersion.hxx>
+#include <Base_Memory.hxx>
+#include <Base_ProgressStatus.hxx>
+
+#include "DWGBase_Exception.hxx"
+#include "DWGRM_Parser.hxx"
+
+using namespace morva;
+using namespace morva::internal;
+
+namespace {
+
+double PeakRssMB()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int runs = 5;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-n" && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.empty()) {
+        std::fprintf(stderr, "usage: dwg_bench [-n N] FILE.dwg...\n");
+        return 2;
+    }
+    int failures = 0;
+    for (const auto& file : files) {
+        std::vector<double> times;
+        std::size_t objects = 0;
+        std::size_t bytes = 0;
+        std::size_t peakHeap = 0;
+        bool ok = true;
+        for (int r = 0; r < runs && ok; ++r) {
+            Base_MemoryStatistics::ResetPeak();
+            const std::size_t heapBefore = Base_MemoryStatistics::CurrentBytes();
+            Base_ProgressStatus status;
+            const auto start = std::chrono::steady_clock::now();
+            try {
+                const DWGRD_FileView view = DWGRD_MapFile(Base_UTF16String(file));
+                bytes = view.Size();
+                auto model = DWGRM_Parser::ParseView(status, view);
+                objects = model ? model->objects.size() : 0;
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
+                ok = false;
+            }
+            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            peakHeap = std::max(peakHeap, Base_MemoryStatistics::PeakBytes() - heapBefore);
+        }
+        if (!ok) {
+            ++failures;
+            continue;
+        }
+        std::sort(times.begin(), times.end());
+        const double best = times.front();
+        const double median = times[times.size() / 2];
+        std::printf("%s: %d runs, best %.2f ms, median %.2f ms, %.1f MB/s, %.0f objects/s (%zu objects), "
+                    "peak heap %.1f MB, peak RSS %.1f MB\n",
+                    file.c_str(), runs, best * 1e3, median * 1e3, bytes / 1e6 / median, objects / median, objects,
+                    peakHeap / 1e6, PeakRssMB());
+    }
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,147 @@
+#include "DWGRM_Parser.hxx"
+
+#include <Base_Logger.hxx>
+#include <Base_Memory.hxx>
+
+#include "DWGBase_Exception.hxx"
+#include "DWGRM_Version.hxx"
+
+namespace morva::internal {
+
+namespace {
+
+// Every version the format has known, in order; the supported ranges are the
+// runs of supported codes within it.
+const int32_t theKnownVersions[] = {1001, 1002, 1003, 1004, 1006, 1009, 1012, 1014, 1015, 1018, 1021, 1024, 1027, 1032};
+
+bool IsBlank(uint8_t c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+} // namespace
+
+void DWGRM_Parser::ParseJob::operator()()
+{
+    try {
+        result = ParseFile(status, fileName);
+    } catch (const DWGBase_Exception& e) {
+        result.reset();
+        Base_Logger& logger = Base_Logger::GlobalInstance();
+        if (logger.CanAccept(Base_Logger::Error)) {
+            const std::string message = std::string("DWG file could not be read: ") + e.What().ToUTF8().Std()
+                                        + " (file: " + fileName.ToUTF8().Std() + ")";
+            logger.ForcedLog(Base_Logger::Error, Base_UTF16String(message), MORVA_SOURCE_LOCATION);
+        }
+    }
+}
+
+std::shared_ptr<DWGBase_Model> DWGRM_Parser::ParseFile(Base_ProgressStatus& status, const Base_UTF16String& fileName)
+{
+    const DWGRD_FileView view = DWGRD_MapFile(fileName);
+    return ParseView(status, view);
+}
+
+std::shared_ptr<DWGBase_Model> DWGRM_Parser::ParseView(Base_ProgressStatus& /*status*/, const DWGRD_FileView& view)
+{
+    const int32_t version = ReadVersionCode(view);
+    if (!DWGRM_Version::IsSupported(version)) {
+        throw BaseError_UnsupportedVersion(Base_UTF16String(VersionName(version)),
+                                           SupportedVersionRanges(SupportedVersionCodes()));
+    }
+    const int32_t maintenance = ReadMaintenanceValue(view);
+
+    auto model = std::allocate_shared<DWGBase_Model>(Base_Allocator<DWGBase_Model>());
+    model->report.versionString.assign(reinterpret_cast<const char*>(view.begin), 6);
+    model->report.versionCode = version;
+    model->report.maintenance = maintenance;
+    return model;
+}
+
+int32_t DWGRM_Parser::ReadVersionCode(const DWGRD_FileView& view)
+{
+    const std::size_t size = view.Size();
+    std::size_t i = 2;
+    const std::size_t end = size < 6 ? size : 6;
+    while (i < end && IsBlank(view.begin[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < end && (view.begin[i] == '+' || view.begin[i] == '-')) {
+        negative = view.begin[i] == '-';
+        ++i;
+    }
+    int32_t value = 0;
+    while (i < end && view.begin[i] >= '0' && view.begin[i] <= '9') {
+        value = value * 10 + (view.begin[i] - '0');
+        ++i;
+    }
+    return negative ? -value : value;
+}
+
+int32_t DWGRM_Parser::ReadMaintenanceValue(const DWGRD_FileView& view)
+{
+    return view.Size() >= 12 ? view.begin[11] : -1;
+}
+
+std::string DWGRM_Parser::VersionName(int32_t code)
+{
+    switch (code) {
+    case 1001: return "DWG R2.22";
+    case 1002: return "DWG R2.50";
+    case 1003: return "DWG R2.60";
+    case 1004: return "DWG R9";
+    case 1006: return "DWG R10";
+    case 1009: return "DWG R11/12";
+    case 1012: return "DWG R13";
+    case 1014: return "DWG R14";
+    case 1015: return "DWG 2000";
+    case 1018: return "DWG 2004";
+    case 1021: return "DWG 2007";
+    case 1024: return "DWG 2010";
+    case 1027: return "DWG 2013";
+    case 1032: return "DWG 2018";
+    default: break;
+    }
+    const int64_t magnitude = code < 0 ? -static_cast<int64_t>(code) : code;
+    return std::to_string(magnitude);
+}
+
+BaseError_UnsupportedVersion::VersionRanges DWGRM_Parser::SupportedVersionRanges(const std::vector<int32_t>& supported)
+{
+    auto isSupported = [&](int32_t code) {
+        for (int32_t s : supported) {
+            if (s == code) {
+                return true;
+            }
+        }
+        return false;
+    };
+    BaseError_UnsupportedVersion::VersionRanges ranges;
+    int32_t runStart = 0;
+    int32_t runEnd = 0;
+    for (int32_t code : theKnownVersions) {
+        if (isSupported(code)) {
+            if (runStart == 0) {
+                runStart = code;
+            }
+            runEnd = code;
+        } else if (runStart != 0) {
+            ranges.emplace_back(Base_UTF16String(VersionName(runStart)), Base_UTF16String(VersionName(runEnd)));
+            runStart = 0;
+        }
+    }
+    if (runStart != 0) {
+        ranges.emplace_back(Base_UTF16String(VersionName(runStart)), Base_UTF16String(VersionName(runEnd)));
+    }
+    return ranges;
+}
+
+const std::vector<int32_t>& DWGRM_Parser::SupportedVersionCodes()
+{
+    static const std::vector<int32_t> theCodes = {DWGRM_Version::kR2000, DWGRM_Version::kR2007, DWGRM_Version::kR2010,
+                                                  DWGRM_Version::kR2013, DWGRM_Version::kR2018};
+    return theCodes;
+}
+
+} // namespace morva::internal

@@ -1,0 +1,50 @@
+// The spine of a read: maps the file, checks its version and reads its
+// sections in a fixed order into the parsed model.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <BaseError_UnsupportedVersion.hxx>
+#include <Base_ProgressStatus.hxx>
+#include <Base_UTF16String.hxx>
+
+#include "DWGBase_Model.hxx"
+#include "DWGRD_FileView.hxx"
+
+namespace morva::internal {
+
+class DWGRM_Parser
+{
+public:
+    //! The job a reader runs: parses the file into result. DWGBase_Exception
+    //! is logged (level 4) and leaves result empty; other exceptions pass.
+    struct ParseJob
+    {
+        std::shared_ptr<DWGBase_Model>& result;
+        Base_ProgressStatus& status;
+        const Base_UTF16String& fileName;
+
+        void operator()();
+    };
+
+    //! Maps and parses the file. Throws BaseError_UnsupportedVersion for a
+    //! version this reader does not read, DWGBase_Exception for a file that
+    //! cannot be mapped or decoded.
+    static std::shared_ptr<DWGBase_Model> ParseFile(Base_ProgressStatus& status, const Base_UTF16String& fileName);
+    //! The steps after mapping, over bytes that view keeps alive.
+    static std::shared_ptr<DWGBase_Model> ParseView(Base_ProgressStatus& status, const DWGRD_FileView& view);
+
+    //! The four bytes at offsets 2 to 5 converted as atoi does.
+    static int32_t ReadVersionCode(const DWGRD_FileView& view);
+    //! The byte at offset 11, or -1 for a shorter file.
+    static int32_t ReadMaintenanceValue(const DWGRD_FileView& view);
+    static std::string VersionName(int32_t code);
+    //! Runs of consecutive supported codes among the known versions.
+    static BaseError_UnsupportedVersion::VersionRanges SupportedVersionRanges(const std::vector<int32_t>& supported);
+    static const std::vector<int32_t>& SupportedVersionCodes();
+};
+
+} // namespace morva::internal

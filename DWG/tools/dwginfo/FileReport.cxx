@@ -1,0 +1,78 @@
+#include "FileReport.hxx"
+
+#include <cstdio>
+
+#include "JsonWriter.hxx"
+
+namespace dwginfo {
+
+namespace {
+
+std::string Format(const char* fmt, double v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, v);
+    return buf;
+}
+
+} // namespace
+
+void WriteJson(const FileReport& r, const Options& /*options*/, std::string& out)
+{
+    JsonWriter w(out);
+    w.BeginObject();
+    w.Key("file").Value(r.file);
+    if (r.mapped) {
+        w.Key("version").Value(r.version);
+        w.Key("version_code").Value(r.versionCode);
+        w.Key("maintenance").Value(r.maintenance);
+    } else {
+        w.Key("version").Null();
+        w.Key("version_code").Null();
+        w.Key("maintenance").Null();
+    }
+    w.Key("read").BeginObject();
+    w.Key("ok").Value(r.ok);
+    if (r.ok) {
+        w.Key("error").Null();
+    } else {
+        w.Key("error").Value(r.error);
+    }
+    if (r.unsupported) {
+        w.Key("unsupported_version").Value(r.unsupportedVersion);
+        w.Key("supported_ranges").BeginArray();
+        for (const auto& range : r.supportedRanges) {
+            w.BeginArray().Value(range.first).Value(range.second).EndArray();
+        }
+        w.EndArray();
+    }
+    w.Key("seconds").Value(r.seconds);
+    w.EndObject();
+    w.EndObject();
+    out += '\n';
+}
+
+void WriteText(const FileReport& r, const Options& /*options*/, std::string& out)
+{
+    out += r.file + "\n";
+    if (r.mapped) {
+        out += "  version      " + r.version + " (code " + std::to_string(r.versionCode) + ", maintenance "
+               + std::to_string(r.maintenance) + ")\n";
+    }
+    if (r.ok) {
+        out += "  read         ok in " + Format("%.3f", r.seconds) + " s\n";
+    } else if (r.unsupported) {
+        out += "  read         refused: version " + r.unsupportedVersion + " is not supported (supported:";
+        bool first = true;
+        for (const auto& range : r.supportedRanges) {
+            out += first ? " " : ", ";
+            first = false;
+            out += range.first + " - " + range.second;
+        }
+        out += ")\n";
+    } else {
+        out += "  read         failed: " + r.error + "\n";
+    }
+}
+
+} // namespace dwginfo

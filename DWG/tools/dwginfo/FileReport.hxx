@@ -1,0 +1,39 @@
+// What dwginfo learnt about one file, and the two ways it prints it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DWGBase_Model.hxx"
+
+namespace dwginfo {
+
+struct Options
+{
+    bool json = false;
+};
+
+struct FileReport
+{
+    std::string file;
+    bool mapped = false;
+    std::string version;
+    int versionCode = 0;
+    int maintenance = -1;
+
+    bool ok = false;
+    std::string error;
+    bool unsupported = false;
+    std::string unsupportedVersion;
+    std::vector<std::pair<std::string, std::string>> supportedRanges;
+    double seconds = 0.0;
+
+    std::shared_ptr<morva::internal::DWGBase_Model> model;
+};
+
+void WriteJson(const FileReport& report, const Options& options, std::string& out);
+void WriteText(const FileReport& report, const Options& options, std::string& out);
+
+} // namespace dwginfo
