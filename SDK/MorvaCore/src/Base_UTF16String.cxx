@@ -2,46 +2,20 @@
 
 #include <cstring>
 
+#include "Base_UnicodeConvert.hxx"
+
 namespace morva {
 
 namespace Base_Unicode {
 
 void AppendCodePoint(char32_t cp, std::string& out)
 {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        cp = 0xFFFD;
-    }
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+    AppendCodePointTo(cp, out);
 }
 
 void AppendUTF16AsUTF8(const char16_t* units, std::size_t n, std::string& out)
 {
-    for (std::size_t i = 0; i < n; ++i) {
-        char32_t u = units[i];
-        if (u < 0x80) {
-            out.push_back(static_cast<char>(u));
-            continue;
-        }
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-            char32_t low = units[++i];
-            u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
-        }
-        AppendCodePoint(u, out);
-    }
+    AppendUTF16To(units, n, out);
 }
 
 void AppendUTF8AsUTF16(const char* bytes, std::size_t n, std::u16string& out)

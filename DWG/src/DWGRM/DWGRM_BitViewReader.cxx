@@ -1,0 +1,124 @@
+#include "DWGRM_BitViewReader.hxx"
+
+#include <Base_UnicodeConvert.hxx>
+
+#include "DWGRM_Version.hxx"
+
+namespace morva::internal {
+
+
+int32_t DWGRM_BitViewReader::ReadModularChar() noexcept
+{
+    uint32_t value = 0;
+    bool negative = false;
+    for (unsigned group = 0; group < 5; ++group) {
+        const uint8_t b = ReadRawChar();
+        const unsigned shift = 7 * group;
+        if (b & 0x80) {
+            value |= static_cast<uint32_t>(static_cast<uint64_t>(b & 0x7F) << shift);
+            continue;
+        }
+        value |= static_cast<uint32_t>(static_cast<uint64_t>(b & 0x3F) << shift);
+        negative = (b & 0x40) != 0;
+        break;
+    }
+    return negative ? -static_cast<int32_t>(value) : static_cast<int32_t>(value);
+}
+
+uint64_t DWGRM_BitViewReader::ReadUnsignedModularChar(unsigned maxBytes) noexcept
+{
+    uint64_t value = 0;
+    for (unsigned i = 0; i < maxBytes; ++i) {
+        const uint8_t b = ReadRawChar();
+        const unsigned shift = 7 * i;
+        if (shift < 64) {
+            value |= static_cast<uint64_t>(b & 0x7F) << shift;
+        }
+        if (!(b & 0x80)) {
+            break;
+        }
+    }
+    return value;
+}
+
+DWGBase_String DWGRM_BitViewReader::ReadText()
+{
+    const uint16_t length = ReadBitShort();
+    if (length == 0) {
+        return DWGBase_String();
+    }
+    if (!DWGRM_Version::Is(myVersion, DWGRM_Version::kR2000)) {
+        return ReadUnicodeText(length);
+    }
+    if (uint64_t(length) * 8 > BitsRemaining()) {
+        myPos = myLimit;
+        myOverrun = true;
+        return DWGBase_String();
+    }
+    DWGBase_String text;
+    text.reserve(length);
+    bool ended = false;
+    for (uint16_t i = 0; i < length; ++i) {
+        const char c = static_cast<char>(ReadRawChar());
+        ended = ended || c == '\0';
+        if (!ended) {
+            text.push_back(c);
+        }
+    }
+    return text;
+}
+
+DWGBase_String DWGRM_BitViewReader::ReadUnicodeText(uint32_t units)
+{
+    if (uint64_t(units) * 16 > BitsRemaining()) {
+        myPos = myLimit;
+        myOverrun = true;
+        return DWGBase_String();
+    }
+    // Units are gathered in chunks so that a surrogate pair split across a
+    // chunk boundary is still joined: a trailing high surrogate waits for the
+    // next chunk.
+    DWGBase_String text;
+    text.reserve(units);
+    char16_t chunk[257];
+    std::size_t held = 0;
+    uint32_t left = units;
+    while (left > 0) {
+        const uint32_t take = left < 256 ? left : 256;
+        for (uint32_t i = 0; i < take; ++i) {
+            chunk[held++] = static_cast<char16_t>(ReadRawShort());
+        }
+        left -= take;
+        std::size_t convert = held;
+        if (left > 0 && chunk[held - 1] >= 0xD800 && chunk[held - 1] <= 0xDBFF) {
+            --convert;
+        }
+        Base_Unicode::AppendUTF16To(chunk, convert, text);
+        held -= convert;
+        if (held) {
+            chunk[0] = chunk[convert];
+        }
+    }
+    return text;
+}
+
+DWGBase_Bytes DWGRM_BitViewReader::ReadBytes(std::size_t n)
+{
+    if (uint64_t(n) * 8 > BitsRemaining()) {
+        myPos = myLimit;
+        myOverrun = true;
+        return DWGBase_Bytes();
+    }
+    DWGBase_Bytes bytes(n);
+    if ((myPos & 7) == 0) {
+        std::memcpy(bytes.data(), myData + (myPos >> 3), n);
+        myPos += uint64_t(n) * 8;
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            bytes[i] = ReadRawChar();
+        }
+    }
+    return bytes;
+}
+
+} // namespace morva::internal
