@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "DWGRM_BitViewReader.hxx"
+#include "DWGRM_ObjectReadInfo.hxx"
 
 namespace morva::internal {
 
@@ -21,6 +22,33 @@ public:
     }
     DWGRM_ObjectStreams(const DWGRM_ObjectStreams&) = delete;
     DWGRM_ObjectStreams& operator=(const DWGRM_ObjectStreams&) = delete;
+    DWGRM_ObjectStreams(DWGRM_ObjectStreams&& other) noexcept
+        : myData(other.myData), myStrings(other.myStrings), myHandles(other.myHandles), mySharing(other.mySharing),
+          myOutcome(other.myOutcome)
+    {
+        other.myOutcome = nullptr;
+    }
+    //! Reports where the streams stopped to the outcome they were opened with.
+    ~DWGRM_ObjectStreams()
+    {
+        if (myOutcome) {
+            myOutcome->recorded = true;
+            myOutcome->overrun = Overrun();
+            myOutcome->dataStop = myData.Position();
+            myOutcome->dataEnd = myData.Limit();
+            myOutcome->handleStop = Handles().Position();
+            myOutcome->handleEnd = Handles().Limit();
+        }
+    }
+
+    //! The streams of an object as its driver opens them: split by the read
+    //! info, and reporting to its outcome when released.
+    static DWGRM_ObjectStreams Open(const DWGRM_BitViewReader& view, const DWGRM_ObjectReadInfo& info)
+    {
+        DWGRM_ObjectStreams streams = SplitObjectStreams(view, info.handleStreamBits, info.version, info.handle);
+        streams.myOutcome = info.outcome;
+        return streams;
+    }
 
     DWGRM_BitViewReader& Data() noexcept { return myData; }
     DWGRM_BitViewReader& Strings() noexcept { return mySharing == Sharing::None ? myStrings : myData; }
@@ -57,6 +85,7 @@ private:
     DWGRM_BitViewReader myStrings;
     DWGRM_BitViewReader myHandles;
     Sharing mySharing;
+    DWGRM_ReadOutcome* myOutcome = nullptr;
 };
 
 } // namespace morva::internal

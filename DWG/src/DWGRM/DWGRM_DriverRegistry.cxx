@@ -1,0 +1,80 @@
+#include "DWGRM_DriverRegistry.hxx"
+
+#include <algorithm>
+
+#include "DWGRM_BlockHeaderDriver.hxx"
+#include "DWGRM_BlockReferenceDriver.hxx"
+#include "DWGRM_DictionaryDriver.hxx"
+#include "DWGRM_InsertDriver.hxx"
+#include "DWGRM_LTypeDriver.hxx"
+#include "DWGRM_LayerDriver.hxx"
+#include "DWGRM_MInsertBlockDriver.hxx"
+#include "DWGRM_MLineStyleDriver.hxx"
+#include "DWGRM_MaterialDriver.hxx"
+
+namespace morva::internal {
+
+DWGRM_DriverRegistry::DWGRM_DriverRegistry()
+{
+    auto add = [this](uint16_t type, DWGRM_BaseDriver* driver) { myDrivers.emplace(type, driver); };
+    add(7, new DWGRM_InsertDriver());
+    add(8, new DWGRM_MInsertBlockDriver());
+    add(42, new DWGRM_DictionaryDriver());
+    add(49, new DWGRM_BlockHeaderDriver());
+    add(51, new DWGRM_LayerDriver());
+    add(57, new DWGRM_LTypeDriver());
+    add(73, new DWGRM_MLineStyleDriver());
+}
+
+const DWGRM_DriverRegistry& DWGRM_DriverRegistry::Instance()
+{
+    static const DWGRM_DriverRegistry theRegistry;
+    return theRegistry;
+}
+
+const DWGRM_BaseDriver* DWGRM_DriverRegistry::Find(uint16_t type) const
+{
+    const auto it = myDrivers.find(type);
+    return it == myDrivers.end() ? nullptr : it->second.get();
+}
+
+std::vector<uint16_t> DWGRM_DriverRegistry::Types() const
+{
+    std::vector<uint16_t> types;
+    for (const auto& entry : myDrivers) {
+        types.push_back(entry.first);
+    }
+    std::sort(types.begin(), types.end());
+    return types;
+}
+
+DWGRM_CustomClassDriverRegistry::DWGRM_CustomClassDriverRegistry()
+{
+    auto add = [this](const char* className, DWGRM_BaseDriver* driver) { myDrivers.emplace(className, driver); };
+    add("AcDbMaterial", new DWGRM_MaterialDriver());
+    add("AcDbViewRepBlockReference", new DWGRM_BlockReferenceDriver());
+}
+
+const DWGRM_CustomClassDriverRegistry& DWGRM_CustomClassDriverRegistry::Instance()
+{
+    static const DWGRM_CustomClassDriverRegistry theRegistry;
+    return theRegistry;
+}
+
+const DWGRM_BaseDriver* DWGRM_CustomClassDriverRegistry::Find(const std::string& className) const
+{
+    const auto it = myDrivers.find(className);
+    return it == myDrivers.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> DWGRM_CustomClassDriverRegistry::ClassNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : myDrivers) {
+        names.push_back(entry.first);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace morva::internal

@@ -1,0 +1,271 @@
+#include "DWGRM_ObjectsReader.hxx"
+
+#include <typeindex>
+
+#include <Base_Logger.hxx>
+
+#include "DWGBase_ClassName.hxx"
+#include "DWGRM_DriverRegistry.hxx"
+#include "DWGRM_R15CleanerEntityContainers.hxx"
+#include "DWGRM_Version.hxx"
+
+namespace morva::internal {
+
+using namespace DWGRM_Version;
+
+namespace {
+
+// Damaged objects are logged, but not without end: a badly damaged file
+// would otherwise flood the log.
+constexpr std::size_t kLoggedIssues = 20;
+
+void NoteIssue(DWGBase_ReadReport* report, DWGBase_ReadReport::ObjectIssue issue)
+{
+    if (!report) {
+        return;
+    }
+    Base_Logger& logger = Base_Logger::GlobalInstance();
+    if (report->objectIssues.size() < kLoggedIssues && logger.CanAccept(Base_Logger::Warning)) {
+        const std::string message = "DWG object " + std::to_string(issue.handle) + " (type "
+                                    + std::to_string(issue.type) + (issue.className.empty() ? "" : ", ")
+                                    + issue.className + ", bit " + std::to_string(issue.bitOffset) + "): " + issue.what;
+        logger.ForcedLog(Base_Logger::Warning, Base_UTF16String(message), MORVA_SOURCE_LOCATION);
+    }
+    report->objectIssues.push_back(std::move(issue));
+}
+
+std::string TypeName(uint16_t type, const DWGBase_Vector<DWGRM_ClassRecord>& classes)
+{
+    for (const auto& record : classes) {
+        if (record.classNumber == type) {
+            return std::string(record.dxfName.begin(), record.dxfName.end());
+        }
+    }
+    return "type " + std::to_string(type);
+}
+
+// Modular short: 16-bit little-endian words, 15 bits each, low first; a word
+// with its top bit set is followed by another; at most three words.
+bool ReadModularShort(const uint8_t* data, std::size_t size, std::size_t& pos, uint32_t& value)
+{
+    uint64_t result = 0;
+    for (unsigned word = 0; word < 3; ++word) {
+        if (size - pos < 2) {
+            return false;
+        }
+        const uint16_t w = static_cast<uint16_t>(data[pos] | data[pos + 1] << 8);
+        pos += 2;
+        result |= static_cast<uint64_t>(w & 0x7FFF) << (15 * word);
+        if (!(w & 0x8000)) {
+            break;
+        }
+    }
+    value = static_cast<uint32_t>(result);
+    return true;
+}
+
+// Unsigned modular char read byte-wise: 7 bits each, low first, at most five
+// bytes, kept to 32 bits.
+bool ReadModularCharBytes(const uint8_t* data, std::size_t size, std::size_t& pos, uint32_t& value)
+{
+    uint64_t result = 0;
+    for (unsigned i = 0; i < 5; ++i) {
+        if (pos >= size) {
+            return false;
+        }
+        const uint8_t b = data[pos++];
+        result |= static_cast<uint64_t>(b & 0x7F) << (7 * i);
+        if (!(b & 0x80)) {
+            break;
+        }
+    }
+    value = static_cast<uint32_t>(result);
+    return true;
+}
+
+} // namespace
+
+DWGRM_ObjectsReader::ClassDriverMap DWGRM_ObjectsReader::BuildClassDriverMap(
+    const DWGBase_Vector<DWGRM_ClassRecord>& classes)
+{
+    ClassDriverMap map;
+    const DWGRM_CustomClassDriverRegistry& registry = DWGRM_CustomClassDriverRegistry::Instance();
+    for (const auto& record : classes) {
+        const DWGRM_BaseDriver* driver =
+            registry.Find(std::string(record.className.begin(), record.className.end()));
+        if (driver) {
+            map.drivers.emplace(record.classNumber, driver);
+        }
+    }
+    return map;
+}
+
+DWGRM_ObjectsReader::ProxyClassNames DWGRM_ObjectsReader::BuildProxyClassNames(
+    const DWGBase_Vector<DWGRM_ClassRecord>& classes)
+{
+    ProxyClassNames names;
+    for (const auto& record : classes) {
+        if (record.itemClassId == DWGRM_ClassRecord::Entity) {
+            names.emplace(record.classNumber, record.className);
+        }
+    }
+    return names;
+}
+
+DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
+    DWGRD_ByteSpan section, const DWGBase_Vector<uint32_t>& offsets, const ClassDriverMap& classDrivers,
+    const ProxyClassNames& /*proxyNames*/, const DWGBase_Vector<DWGRM_ClassRecord>& classes,
+    DWGRM_HandleMap& objects, int32_t version, DWGBase_ReadReport* report)
+{
+    DWGBase_Vector<Stub> stubs;
+    stubs.reserve(offsets.size());
+    const DWGRM_DriverRegistry& registry = DWGRM_DriverRegistry::Instance();
+    const uint8_t* data = section.begin;
+    const std::size_t size = section.Size();
+    auto hint = objects.end();
+
+    for (const uint32_t offset : offsets) {
+        if (offset >= size) {
+            NoteIssue(report, {0, 0, "", uint64_t(offset) * 8, "object offset lies outside the objects section"});
+            continue;
+        }
+        std::size_t pos = offset;
+        uint32_t objectSize = 0;
+        uint32_t handleBits = 0;
+        if (!ReadModularShort(data, size, pos, objectSize)
+            || (Since(version, kR2010) && !ReadModularCharBytes(data, size, pos, handleBits))) {
+            NoteIssue(report, {0, 0, "", uint64_t(offset) * 8, "object size runs past the objects section"});
+            break;
+        }
+        if (objectSize > size - pos) {
+            NoteIssue(report, {0, 0, "", uint64_t(offset) * 8,
+                               "object size " + std::to_string(objectSize) + " exceeds the "
+                                   + std::to_string(size - pos) + " bytes left in the objects section"});
+            break;
+        }
+        const uint64_t objectBits = uint64_t(objectSize) * 8;
+        DWGRM_BitViewReader view(data, data + size, uint64_t(pos) * 8, objectBits, version);
+        uint16_t type;
+        if (Before(version, kR2010)) {
+            type = view.ReadBitShort(); // BS type
+        } else {
+            switch (view.ReadBits(2)) { // BB type form
+            case 0: type = view.ReadRawChar(); break;
+            case 1: type = static_cast<uint16_t>(view.ReadRawChar() + 0x1F0); break;
+            default: type = view.ReadRawShort(); break;
+            }
+        }
+        if (Before(version, kR2010)) {
+            const uint32_t dataBits = view.ReadRawLong(); // RL size of the data part in bits
+            handleBits = dataBits <= objectBits ? static_cast<uint32_t>(objectBits - dataBits) : 0;
+        }
+        const uint64_t handle = view.ReadHandle(); // H the object's handle
+        if (view.Overrun()) {
+            NoteIssue(report, {handle, type, "", uint64_t(pos) * 8, "object prefix runs past the object"});
+            continue;
+        }
+        if (handleBits > view.BitsRemaining()) {
+            NoteIssue(report, {handle, type, "", uint64_t(pos) * 8,
+                               "handle stream of " + std::to_string(handleBits) + " bits exceeds the object"});
+            handleBits = static_cast<uint32_t>(view.BitsRemaining());
+        }
+
+        const DWGRM_BaseDriver* driver = registry.Find(type);
+        if (!driver) {
+            const auto it = classDrivers.drivers.find(type);
+            driver = it == classDrivers.drivers.end() ? nullptr : it->second;
+        }
+        if (!driver) {
+            if (report) {
+                ++report->skippedTypes[TypeName(type, classes)];
+            }
+            continue;
+        }
+        Base_Handle<DWGSchema_Object> created;
+        driver->Create(created);
+        if (!created) {
+            continue;
+        }
+        DWGSchema_Object* object = created.get();
+        const std::size_t before = objects.size();
+        hint = objects.emplace_hint(hint, handle, Base_Handle<DWGSchema_BaseEntity>(std::move(created)));
+        if (objects.size() == before) {
+            // The first object of a handle stands; the later one is not read.
+            NoteIssue(report, {handle, type, "", uint64_t(pos) * 8, "a second object with the same handle"});
+            continue;
+        }
+        stubs.push_back({handle, driver, object, view, handleBits, type});
+    }
+    return stubs;
+}
+
+void DWGRM_ObjectsReader::ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWGRM_HandleMap& objects,
+                                    int32_t version, DWGBase_ReadReport* report)
+{
+    struct Counts
+    {
+        const std::type_info* type = nullptr;
+        uint64_t exact = 0;
+        uint64_t shortRead = 0;
+        uint64_t over = 0;
+    };
+    std::unordered_map<std::type_index, Counts> counts;
+    for (const Stub& stub : stubs) {
+        stub.object->handle = stub.handle;
+        DWGRM_ReadOutcome outcome;
+        const DWGRM_ObjectReadInfo info{stub.handle, objects, stub.handleStreamBits, version, &outcome};
+        stub.driver->Read(stub.view, *stub.object, info);
+        if (!report || !outcome.recorded) {
+            continue;
+        }
+        const std::type_info& type = typeid(*stub.object);
+        Counts& c = counts[std::type_index(type)];
+        c.type = &type;
+        const bool dataExact = outcome.dataEnd - outcome.dataStop < 8;
+        const bool handlesExact = outcome.handleEnd - outcome.handleStop < 8;
+        if (outcome.overrun) {
+            ++c.over;
+            NoteIssue(report, {stub.handle, stub.type, DWGBase_ClassName(typeid(*stub.object)), stub.view.Position(),
+                               "read past the end of the object's data"});
+        } else if (dataExact && handlesExact) {
+            ++c.exact;
+        } else {
+            ++c.shortRead;
+        }
+    }
+    if (report) {
+        for (const auto& entry : counts) {
+            const Counts& c = entry.second;
+            auto& total = report->consumption[DWGBase_ClassName(*c.type)];
+            total.exact += c.exact;
+            total.shortRead += c.shortRead;
+            total.over += c.over;
+        }
+    }
+}
+
+DWGRM_HandleMap DWGRM_ObjectsReader::ReadObjects(Base_ProgressStatus& status, DWGRD_Section& section,
+                                                 const DWGBase_Vector<uint32_t>& offsets,
+                                                 const DWGBase_Vector<DWGRM_ClassRecord>& classes, int32_t version,
+                                                 DWGBase_ReadReport* report)
+{
+    DWGRM_HandleMap objects;
+    const DWGRD_ByteSpan bytes = section.data.Bytes(status);
+    if (status.WasCanceled()) {
+        return objects;
+    }
+    if (report) {
+        report->objectMapEntries = offsets.size();
+    }
+    const ClassDriverMap classDrivers = BuildClassDriverMap(classes);
+    const ProxyClassNames proxyNames = BuildProxyClassNames(classes);
+    const DWGBase_Vector<Stub> stubs =
+        IndexObjects(bytes, offsets, classDrivers, proxyNames, classes, objects, version, report);
+    ReadStubs(stubs, objects, version, report);
+    if (Is(version, kR2000)) {
+        DWGRM_R15CleanerEntityContainers::Run(objects);
+    }
+    return objects;
+}
+
+} // namespace morva::internal

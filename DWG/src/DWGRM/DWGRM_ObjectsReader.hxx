@@ -1,0 +1,64 @@
+// The object loop: indexes every object of the object map (its size, type
+// and handle), creates it empty through its type's driver, and then reads
+// every object, so references between objects resolve in any order.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include <Base_ProgressStatus.hxx>
+
+#include "DWGBase_ReadReport.hxx"
+#include "DWGBase_Types.hxx"
+#include "DWGRD_ByteSpan.hxx"
+#include "DWGRD_Section.hxx"
+#include "DWGRM_BaseDriver.hxx"
+#include "DWGRM_ClassRecord.hxx"
+#include "DWGRM_HandleMap.hxx"
+
+namespace morva::internal {
+
+class DWGRM_ObjectsReader
+{
+public:
+    //! One indexed object, waiting for its read.
+    struct Stub
+    {
+        uint64_t handle = 0;
+        const DWGRM_BaseDriver* driver = nullptr;
+        DWGSchema_Object* object = nullptr;
+        DWGRM_BitViewReader view; //!< positioned just after the object's handle
+        uint32_t handleStreamBits = 0;
+        uint16_t type = 0;
+    };
+
+    //! Drivers of the custom classes by class number, and the proxy-entity
+    //! driver that entity classes without one of their own share.
+    struct ClassDriverMap
+    {
+        std::unordered_map<uint16_t, const DWGRM_BaseDriver*> drivers;
+        std::unique_ptr<DWGRM_BaseDriver> proxyDriver;
+    };
+    using ProxyClassNames = std::unordered_map<uint16_t, DWGBase_String>;
+
+    //! Reads every object of the objects section; report (optional) receives
+    //! the consumption counts, skipped types and damaged objects.
+    static DWGRM_HandleMap ReadObjects(Base_ProgressStatus& status, DWGRD_Section& objects,
+                                       const DWGBase_Vector<uint32_t>& offsets,
+                                       const DWGBase_Vector<DWGRM_ClassRecord>& classes, int32_t version,
+                                       DWGBase_ReadReport* report = nullptr);
+
+    static ClassDriverMap BuildClassDriverMap(const DWGBase_Vector<DWGRM_ClassRecord>& classes);
+    static ProxyClassNames BuildProxyClassNames(const DWGBase_Vector<DWGRM_ClassRecord>& classes);
+    static DWGBase_Vector<Stub> IndexObjects(DWGRD_ByteSpan section, const DWGBase_Vector<uint32_t>& offsets,
+                                             const ClassDriverMap& classDrivers, const ProxyClassNames& proxyNames,
+                                             const DWGBase_Vector<DWGRM_ClassRecord>& classes,
+                                             DWGRM_HandleMap& objects, int32_t version,
+                                             DWGBase_ReadReport* report = nullptr);
+    //! Reads the indexed objects in order.
+    static void ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWGRM_HandleMap& objects, int32_t version,
+                          DWGBase_ReadReport* report = nullptr);
+};
+
+} // namespace morva::internal

@@ -1,0 +1,132 @@
+#include "DWGRM_R15CleanerEntityContainers.hxx"
+
+#include <cctype>
+
+#include "DWGSchema_BlockHeader.hxx"
+#include "DWGSchema_BlockReference.hxx"
+#include "DWGSchema_Dictionary.hxx"
+#include "DWGSchema_Insert.hxx"
+#include "DWGSchema_MInsertBlock.hxx"
+
+namespace morva::internal {
+
+namespace {
+
+bool NameIs(const DWGBase_String& name, const char* expected)
+{
+    std::size_t i = 0;
+    for (; expected[i]; ++i) {
+        if (i >= name.size() || std::tolower(static_cast<unsigned char>(name[i])) != expected[i]) {
+            return false;
+        }
+    }
+    return i == name.size();
+}
+
+// Whether an entity's own ownership data names the container: its owner
+// handle, or for the model-space and paper-space blocks its entity mode.
+bool BelongsTo(const DWGSchema_Object& child, const DWGSchema_EntityContainer& container)
+{
+    switch (child.entityMode) {
+    case DWGSchema_Object::OwnedByHandle: return child.ownerHandle == container.handle;
+    case DWGSchema_Object::InModelSpace: return NameIs(container.name, "*model_space");
+    case DWGSchema_Object::InPaperSpace: return NameIs(container.name, "*paper_space");
+    default: return false;
+    }
+}
+
+} // namespace
+
+void DWGRM_R15CleanerEntityContainers::Impl::Claim(const DWGSchema_BaseEntity* object,
+                                                   const DWGSchema_BaseEntity* claimant)
+{
+    if (object) {
+        claims.emplace(object, claimant);
+    }
+}
+
+void DWGRM_R15CleanerEntityContainers::Impl::MarkEntityList(const DWGSchema_EntityContainer& container)
+{
+    // A container claims only what says it belongs to it: ranges of blocks
+    // overlap whenever the drawing switched between model and paper space.
+    for (const DWGSchema_Object* child : container.children) {
+        if (BelongsTo(*child, container)) {
+            Claim(child, &container);
+        }
+    }
+}
+
+bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_BlockHeader& block)
+{
+    MarkEntityList(block);
+    return false;
+}
+
+bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_Insert& insert)
+{
+    Claim(insert.blockHeader, &insert);
+    return false;
+}
+
+bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_MInsertBlock& insert)
+{
+    Claim(insert.blockHeader, &insert);
+    return false;
+}
+
+bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_BlockReference& reference)
+{
+    Claim(reference.blockHeader, &reference);
+    return false;
+}
+
+bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_Dictionary& dictionary)
+{
+    Claim(&dictionary, nullptr);
+    for (const auto& entry : dictionary.entries) {
+        Claim(entry.second, &dictionary);
+    }
+    return false;
+}
+
+void DWGRM_R15CleanerEntityContainers::Run(const DWGRM_HandleMap& objects)
+{
+    Impl state;
+    for (const auto& entry : objects) {
+        DWGSchema_BaseEntity* object = entry.second.get();
+        if (!object) {
+            continue;
+        }
+        if (auto* container = dynamic_cast<DWGSchema_EntityContainer*>(object)) {
+            state.containers.push_back(container);
+        } else {
+            object->Accept(state);
+        }
+    }
+    // Inner containers claim their children before the outer ones that hold
+    // them in their range: highest handle first.
+    for (auto it = state.containers.rbegin(); it != state.containers.rend(); ++it) {
+        (*it)->Accept(state);
+    }
+    RemoveMarked(state);
+}
+
+void DWGRM_R15CleanerEntityContainers::RemoveMarked(Impl& state)
+{
+    for (DWGSchema_EntityContainer* container : state.containers) {
+        DWGBase_Vector<const DWGSchema_Object*> kept;
+        kept.reserve(container->children.size());
+        for (const DWGSchema_Object* child : container->children) {
+            const auto claim = state.claims.find(child);
+            const bool claimedElsewhere = claim != state.claims.end() && claim->second != container;
+            if (!claimedElsewhere && child != container && BelongsTo(*child, *container)) {
+                kept.push_back(child);
+            }
+        }
+        if (kept.size() != container->children.size()) {
+            container->children.swap(kept);
+        }
+    }
+}
+
+} // namespace morva::internal

@@ -1,0 +1,49 @@
+// R2000 containers name their first and last entity, and the range between
+// them also catches objects that belong elsewhere. This pass, run once after
+// the object loop of an R2000 file, leaves in every container's child list
+// only what belongs to it: nothing that another object claims (a nested
+// container's children, a block an insert or layout points to, a
+// dictionary's entries, a viewport's clip boundary), and only entities whose
+// own ownership data names that container.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "DWGBase_VoidVisitor.hxx"
+#include "DWGRM_HandleMap.hxx"
+#include "DWGSchema_EntityContainer.hxx"
+
+namespace morva::internal {
+
+class DWGRM_R15CleanerEntityContainers
+{
+public:
+    static void Run(const DWGRM_HandleMap& objects);
+
+    //! Records claims: the first claim of an object stands.
+    class Impl : public DWGBase_VoidVisitor<0>
+    {
+    public:
+        using DWGBase_VoidVisitor<0>::operator();
+        using DWGBase_VoidVisitor<0>::VisitEnter;
+
+        bool VisitEnter(const DWGSchema_BlockHeader& block) override;
+        bool VisitEnter(const DWGSchema_Insert& insert) override;
+        bool VisitEnter(const DWGSchema_MInsertBlock& insert) override;
+        bool VisitEnter(const DWGSchema_BlockReference& reference) override;
+        bool VisitEnter(const DWGSchema_Dictionary& dictionary) override;
+
+        void MarkEntityList(const DWGSchema_EntityContainer& container);
+        void Claim(const DWGSchema_BaseEntity* object, const DWGSchema_BaseEntity* claimant);
+
+        //! Claimant by object address (null claimant: claimed by nobody in particular).
+        std::unordered_map<const DWGSchema_BaseEntity*, const DWGSchema_BaseEntity*> claims;
+        std::vector<DWGSchema_EntityContainer*> containers;
+    };
+
+    static void RemoveMarked(Impl& state);
+};
+
+} // namespace morva::internal

@@ -1,0 +1,7 @@
+#include "DWGBase_EntityVisitor.hxx"
+
+namespace morva::internal {
+
+DWGBase_EntityVisitor::~DWGBase_EntityVisitor() = default;
+
+} // namespace morva::internal

@@ -1,0 +1,17 @@
+#include "DWGSchema_BlockHeader.hxx"
+
+#include "DWGBase_EntityVisitor.hxx"
+
+namespace morva::internal {
+
+DWGSchema_BlockHeader::~DWGSchema_BlockHeader() = default;
+
+void DWGSchema_BlockHeader::Accept(DWGBase_EntityVisitor& visitor) const
+{
+    if (visitor.VisitEnter(*this)) {
+        AcceptChildren(visitor);
+    }
+    visitor.VisitLeave(*this);
+}
+
+} // namespace morva::internal

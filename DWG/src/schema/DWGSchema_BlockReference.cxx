@@ -1,0 +1,28 @@
+#include "DWGSchema_BlockReference.hxx"
+
+#include "DWGBase_EntityVisitor.hxx"
+#include "DWGSchema_BlockHeader.hxx"
+
+namespace morva::internal {
+
+DWGSchema_BlockReference::~DWGSchema_BlockReference() = default;
+
+void DWGSchema_BlockReference::AcceptReferenced(DWGBase_EntityVisitor& visitor) const
+{
+    if (blockHeader) {
+        blockHeader->Accept(visitor);
+    }
+    if (associatedViewport) {
+        associatedViewport->Accept(visitor);
+    }
+}
+
+void DWGSchema_BlockReference::Accept(DWGBase_EntityVisitor& visitor) const
+{
+    if (visitor.VisitEnter(*this)) {
+        AcceptReferenced(visitor);
+    }
+    visitor.VisitLeave(*this);
+}
+
+} // namespace morva::internal

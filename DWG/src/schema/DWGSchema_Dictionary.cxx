@@ -1,0 +1,21 @@
+#include "DWGSchema_Dictionary.hxx"
+
+#include "DWGBase_EntityVisitor.hxx"
+
+namespace morva::internal {
+
+DWGSchema_Dictionary::~DWGSchema_Dictionary() = default;
+
+void DWGSchema_Dictionary::Accept(DWGBase_EntityVisitor& visitor) const
+{
+    if (visitor.VisitEnter(*this)) {
+        for (const auto& entry : entries) {
+            if (entry.second) {
+                entry.second->Accept(visitor);
+            }
+        }
+    }
+    visitor.VisitLeave(*this);
+}
+
+} // namespace morva::internal

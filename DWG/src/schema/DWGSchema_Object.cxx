@@ -1,0 +1,7 @@
+#include "DWGSchema_Object.hxx"
+
+namespace morva::internal {
+
+DWGSchema_Object::~DWGSchema_Object() = default;
+
+} // namespace morva::internal
