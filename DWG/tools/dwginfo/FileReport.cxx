@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "JsonWriter.hxx"
+#include "ModelReport.hxx"
 
 namespace dwginfo {
 
@@ -48,6 +49,9 @@ void WriteJson(const FileReport& r, const Options& /*options*/, std::string& out
     }
     w.Key("seconds").Value(r.seconds);
     w.EndObject();
+    if (r.model) {
+        WriteModelJson(*r.model, w);
+    }
     w.EndObject();
     out += '\n';
 }
@@ -61,6 +65,9 @@ void WriteText(const FileReport& r, const Options& /*options*/, std::string& out
     }
     if (r.ok) {
         out += "  read         ok in " + Format("%.3f", r.seconds) + " s\n";
+        if (r.model) {
+            WriteModelText(*r.model, out);
+        }
     } else if (r.unsupported) {
         out += "  read         refused: version " + r.unsupportedVersion + " is not supported (supported:";
         bool first = true;
