@@ -3,11 +3,32 @@
 #include <cstdio>
 
 #include "JsonWriter.hxx"
+#include "DumpVisitor.hxx"
 #include "ModelReport.hxx"
 
 namespace dwginfo {
 
 namespace {
+
+void WriteObjects(const FileReport& r, const Options& options, JsonWriter& w)
+{
+    w.BeginArray();
+    for (const uint64_t handle : options.objects) {
+        const morva::internal::DWGSchema_BaseEntity* found = nullptr;
+        for (const auto& object : r.model->objects) {
+            if (object->handle == handle) {
+                found = object.get();
+                break;
+            }
+        }
+        if (found) {
+            DumpVisitor(w).Run(*found);
+        } else {
+            w.BeginObject().Key("handle").Value(handle).Key("class").Null().EndObject();
+        }
+    }
+    w.EndArray();
+}
 
 std::string Format(const char* fmt, double v)
 {
@@ -18,7 +39,7 @@ std::string Format(const char* fmt, double v)
 
 } // namespace
 
-void WriteJson(const FileReport& r, const Options& /*options*/, std::string& out)
+void WriteJson(const FileReport& r, const Options& options, std::string& out)
 {
     JsonWriter w(out);
     w.BeginObject();
@@ -51,12 +72,16 @@ void WriteJson(const FileReport& r, const Options& /*options*/, std::string& out
     w.EndObject();
     if (r.model) {
         WriteModelJson(*r.model, w);
+        if (!options.objects.empty()) {
+            w.Key("object_dump");
+            WriteObjects(r, options, w);
+        }
     }
     w.EndObject();
     out += '\n';
 }
 
-void WriteText(const FileReport& r, const Options& /*options*/, std::string& out)
+void WriteText(const FileReport& r, const Options& options, std::string& out)
 {
     out += r.file + "\n";
     if (r.mapped) {
@@ -67,6 +92,11 @@ void WriteText(const FileReport& r, const Options& /*options*/, std::string& out
         out += "  read         ok in " + Format("%.3f", r.seconds) + " s\n";
         if (r.model) {
             WriteModelText(*r.model, out);
+            if (!options.objects.empty()) {
+                JsonWriter w(out);
+                WriteObjects(r, options, w);
+                out += "\n";
+            }
         }
     } else if (r.unsupported) {
         out += "  read         refused: version " + r.unsupportedVersion + " is not supported (supported:";

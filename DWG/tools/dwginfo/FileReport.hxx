@@ -1,6 +1,7 @@
 // What dwginfo learnt about one file, and the two ways it prints it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,8 @@ namespace dwginfo {
 struct Options
 {
     bool json = false;
+    //! Objects to print whole (--object HANDLE).
+    std::vector<uint64_t> objects;
 };
 
 struct FileReport

@@ -1,6 +1,9 @@
 // dwginfo: reads DWG files through the public reader and prints what they hold.
 //
-//   dwginfo [--json] FILE.dwg...
+//   dwginfo [--json] [--object HANDLE]... FILE.dwg...
+//
+// --object prints every field of the object of that handle (decimal, or hex
+// with 0x).
 //
 // Exits with 1 when any file could not be read, 2 on a usage error.
 #include <chrono>
@@ -25,7 +28,7 @@ using namespace morva::internal;
 
 void Usage()
 {
-    std::fprintf(stderr, "usage: dwginfo [--json] FILE.dwg...\n");
+    std::fprintf(stderr, "usage: dwginfo [--json] [--object HANDLE]... FILE.dwg...\n");
 }
 
 // Reads one file and fills what is known of it, whatever the outcome.
@@ -88,6 +91,8 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--object" && i + 1 < argc) {
+            options.objects.push_back(std::strtoull(argv[++i], nullptr, 0));
         } else if (arg == "-h" || arg == "--help") {
             Usage();
             return 0;
