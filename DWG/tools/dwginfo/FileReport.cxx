@@ -17,7 +17,7 @@ std::string Format(const char* fmt, double v)
 
 } // namespace
 
-void WriteJson(const FileReport& r, const Options& /*options*/, std::string& out)
+void WriteJson(const FileReport& r, const Options& options, std::string& out)
 {
     JsonWriter w(out);
     w.BeginObject();
@@ -48,11 +48,27 @@ void WriteJson(const FileReport& r, const Options& /*options*/, std::string& out
     }
     w.Key("seconds").Value(r.seconds);
     w.EndObject();
+    if (options.sections) {
+        w.Key("sections").BeginArray();
+        for (const auto& s : r.sections) {
+            w.BeginObject();
+            w.Key("name").Value(s.name);
+            w.Key("size").Value(s.size);
+            w.Key("pages").Value(s.pages);
+            w.EndObject();
+        }
+        w.EndArray();
+        if (r.sectionsError.empty()) {
+            w.Key("sections_error").Null();
+        } else {
+            w.Key("sections_error").Value(r.sectionsError);
+        }
+    }
     w.EndObject();
     out += '\n';
 }
 
-void WriteText(const FileReport& r, const Options& /*options*/, std::string& out)
+void WriteText(const FileReport& r, const Options& options, std::string& out)
 {
     out += r.file + "\n";
     if (r.mapped) {
@@ -72,6 +88,17 @@ void WriteText(const FileReport& r, const Options& /*options*/, std::string& out
         out += ")\n";
     } else {
         out += "  read         failed: " + r.error + "\n";
+    }
+    if (options.sections) {
+        if (!r.sectionsError.empty()) {
+            out += "  sections     failed: " + r.sectionsError + "\n";
+        }
+        for (const auto& s : r.sections) {
+            char line[256];
+            std::snprintf(line, sizeof line, "  section      %-28s %10llu bytes %6llu pages\n", s.name.c_str(),
+                          static_cast<unsigned long long>(s.size), static_cast<unsigned long long>(s.pages));
+            out += line;
+        }
     }
 }
 

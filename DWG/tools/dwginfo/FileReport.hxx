@@ -1,6 +1,7 @@
 // What dwginfo learnt about one file, and the two ways it prints it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,15 @@ namespace dwginfo {
 struct Options
 {
     bool json = false;
+    bool sections = false; //!< load every section and list it
+};
+
+//! One section of the file's container, loaded.
+struct SectionReport
+{
+    std::string name;
+    uint64_t size = 0;  //!< decoded bytes
+    uint64_t pages = 0; //!< pages the section is made of
 };
 
 struct FileReport
@@ -29,6 +39,11 @@ struct FileReport
     std::string unsupportedVersion;
     std::vector<std::pair<std::string, std::string>> supportedRanges;
     double seconds = 0.0;
+
+    //! With --sections: every section in the order of the file's map, or
+    //! the error that stopped the container from being read.
+    std::vector<SectionReport> sections;
+    std::string sectionsError;
 
     std::shared_ptr<morva::internal::DWGBase_Model> model;
 };
