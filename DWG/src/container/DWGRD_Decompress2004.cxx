@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "DWGRD_CopyBytes.hxx"
+
 namespace morva::internal {
 
 namespace {
@@ -183,7 +185,7 @@ private:
         }
         const std::size_t room = myCapacity - myOp;
         const std::size_t n = count < room ? count : room;
-        std::memcpy(myOut + myOp, myIn + myIp, n);
+        DWGRD_CopyBytes(myOut + myOp, myIn + myIp, n);
         myOp += n;
         myIp += count;
         if (n < count) {
@@ -201,7 +203,16 @@ private:
         const std::size_t n = length < room ? length : room;
         const std::size_t from = myOp - offset;
         if (offset >= n) {
-            std::memcpy(myOut + myOp, myOut + from, n);
+            DWGRD_CopyBytes(myOut + myOp, myOut + from, n);
+        } else if (offset >= 8) {
+            // A repeating run: each 8-byte piece reads only bytes already written.
+            std::size_t i = 0;
+            for (; i + 8 <= n; i += 8) {
+                std::memcpy(myOut + myOp + i, myOut + from + i, 8);
+            }
+            for (; i < n; ++i) {
+                myOut[myOp + i] = myOut[from + i];
+            }
         } else {
             for (std::size_t i = 0; i < n; ++i) {
                 myOut[myOp + i] = myOut[from + i];
