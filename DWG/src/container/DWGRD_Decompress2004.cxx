@@ -88,6 +88,8 @@ public:
             }
             if (literalBits != 0) {
                 literal = literalBits;
+            } else if (myIp >= myInSize) {
+                break; // the input ends after a whole instruction
             } else if (!LiteralLength(literal, opcode, haveOpcode)) {
                 return myResult;
             }
