@@ -37,16 +37,16 @@ constexpr uint64_t CeilDiv(uint64_t a, uint64_t b) noexcept
 
 } // namespace
 
-DWGBase_Bytes DWGRD_DecodeFileHeaderDataR2007(const DWGBase_Bytes& data)
+DWGBase_Bytes DWGRD_DecodeFileHeaderDataR2007(DWGRD_ByteSpan data)
 {
     DWGBase_Bytes header(kHeaderSize, 0);
-    if (data.size() < kHeaderDataStart) {
-        throw DWGBase_Exception("R2007 file header: " + std::to_string(data.size()) + " data bytes, "
+    if (data.Size() < kHeaderDataStart) {
+        throw DWGBase_Exception("R2007 file header: " + std::to_string(data.Size()) + " data bytes, "
                                 + std::to_string(kHeaderDataStart) + " needed");
     }
-    const int32_t stated = static_cast<int32_t>(DWGRD_ByteReader::LoadU32(data.data() + 0x18));
-    const uint64_t available = data.size() - kHeaderDataStart;
-    const uint8_t* begin = data.data() + kHeaderDataStart;
+    const int32_t stated = static_cast<int32_t>(DWGRD_ByteReader::LoadU32(data.begin + 0x18));
+    const uint64_t available = data.Size() - kHeaderDataStart;
+    const uint8_t* begin = data.begin + kHeaderDataStart;
     if (stated < 0) {
         // Stored, not compressed: the size is the negated value.
         const uint64_t n = std::min<uint64_t>({static_cast<uint64_t>(-static_cast<int64_t>(stated)), available,
@@ -73,7 +73,7 @@ DWGRD_FileHeaderR2007 DWGRD_ReadFileHeaderR2007(DWGRD_ByteSpan file)
     }
     const DWGBase_Bytes data =
         DWGRD_DeinterleaveRSBlocks(DWGRD_kRSSystemData, {file.begin + kHeaderOffset, file.end}, kHeaderCodewords);
-    const DWGBase_Bytes header = DWGRD_DecodeFileHeaderDataR2007(data);
+    const DWGBase_Bytes header = DWGRD_DecodeFileHeaderDataR2007({data.data(), data.data() + data.size()});
     auto at = [&](std::size_t offset) { return DWGRD_ByteReader::LoadU64(header.data() + offset); };
     DWGRD_FileHeaderR2007 h;
     const uint64_t pageMapOffset = at(0x38);

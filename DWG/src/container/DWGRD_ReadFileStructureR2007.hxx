@@ -37,7 +37,7 @@ DWGRD_FileHeaderR2007 DWGRD_ReadFileHeaderR2007(DWGRD_ByteSpan file);
 //! The 0x110 header bytes from the 717 data bytes of the header's
 //! codewords: a compressed size at 0x18 (negative: stored), the data from
 //! 0x20, zero-padded.
-DWGBase_Bytes DWGRD_DecodeFileHeaderDataR2007(const DWGBase_Bytes& data);
+DWGBase_Bytes DWGRD_DecodeFileHeaderDataR2007(DWGRD_ByteSpan data);
 
 //! The decoded bytes of a system page stored at run.begin.
 DWGBase_Bytes DWGRD_ReadSystemPageR2007(DWGRD_ByteSpan run, const DWGRD_SystemPageR2007& page, const char* what);
