@@ -129,3 +129,26 @@ TEST(RealFiles, R2000SectionsAreViewsOfTheFile)
     const uint32_t seeker = view.begin[26] | (view.begin[27] << 8) | (view.begin[28] << 16) | (view.begin[29] << 24);
     EXPECT_EQ(header.begin, view.begin + seeker);
 }
+
+// The read report lists every section of the container with the size it
+// decodes to and its page count.
+TEST(RealFiles, ReadReportListsTheSections)
+{
+    DWGTEST_REQUIRE_DATA();
+    for (const char* path : {"acadsharp/samples/sample_AC1015.dwg", "acadsharp/samples/sample_AC1021.dwg",
+                             "acadsharp/samples/sample_AC1032.dwg"}) {
+        SCOPED_TRACE(path);
+        const DWGRD_FileView view = DWGRD_MapFile(Base_UTF16String(dwgtest::FullPath(path)));
+        Base_ProgressStatus status;
+        const auto model = DWGRM_Parser::ParseView(status, view);
+        DWGRD_FileStructure structure = DWGRD_ReadFileStructure(view, DWGRM_Parser::ReadVersionCode(view));
+        const auto& sections = structure.sections.Sections();
+        ASSERT_EQ(model->report.sections.size(), sections.size());
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            EXPECT_EQ(model->report.sections[i].name, sections[i]->name);
+            EXPECT_EQ(model->report.sections[i].pages, sections[i]->data.pageCount);
+            Base_ProgressStatus own;
+            EXPECT_EQ(model->report.sections[i].size, sections[i]->data.Bytes(own).Size());
+        }
+    }
+}
