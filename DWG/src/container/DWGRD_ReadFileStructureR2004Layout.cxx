@@ -18,7 +18,6 @@ namespace morva::internal {
 namespace {
 
 constexpr uint64_t kPagesStart = 0x100;     // the page map counts file offsets from here
-constexpr std::size_t kSystemPageHeader = 20;
 constexpr std::size_t kDataPageHeader = 32;
 constexpr std::size_t kDescriptionSize = 96; // fixed part of a section description
 constexpr std::size_t kPageRecordSize = 16;
