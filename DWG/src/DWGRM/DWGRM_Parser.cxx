@@ -4,6 +4,7 @@
 #include <Base_Memory.hxx>
 
 #include "DWGBase_Exception.hxx"
+#include "DWGRD_FileStructure.hxx"
 #include "DWGRM_Version.hxx"
 
 namespace morva::internal {
@@ -50,11 +51,17 @@ std::shared_ptr<DWGBase_Model> DWGRM_Parser::ParseView(Base_ProgressStatus& /*st
                                            SupportedVersionRanges(SupportedVersionCodes()));
     }
     const int32_t maintenance = ReadMaintenanceValue(view);
+    // The container: sections by name, each decoded on first use. It lives
+    // for the rest of the parse.
+    DWGRD_FileStructure structure = DWGRD_ReadFileStructure(view, version);
 
     auto model = std::allocate_shared<DWGBase_Model>(Base_Allocator<DWGBase_Model>());
     model->report.versionString.assign(reinterpret_cast<const char*>(view.begin), 6);
     model->report.versionCode = version;
     model->report.maintenance = maintenance;
+    for (const auto& section : structure.sections.Sections()) {
+        model->report.sections.push_back({section->name, section->data.totalSize, section->data.pageCount});
+    }
     return model;
 }
 

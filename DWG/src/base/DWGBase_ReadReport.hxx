@@ -28,6 +28,13 @@ struct DWGBase_ReadReport
         uint64_t bitOffset = 0;
         std::string what;
     };
+    //! One section of the file's container.
+    struct Section
+    {
+        std::string name;
+        uint64_t size = 0;  //!< bytes the section decodes to
+        uint64_t pages = 0; //!< pages it is made of
+    };
 
     std::string versionString; //!< the six characters at the start of the file
     int32_t versionCode = 0;
@@ -40,6 +47,8 @@ struct DWGBase_ReadReport
     //! classes, the type number otherwise).
     std::map<std::string, uint64_t> skippedTypes;
     std::vector<ObjectIssue> objectIssues;
+    //! Every section of the container, in the order of the file's map.
+    std::vector<Section> sections;
 };
 
 } // namespace morva::internal

@@ -22,6 +22,8 @@ public:
     std::shared_ptr<DWGRD_Page> FindPage(uint64_t number) const;
     const std::shared_ptr<DWGRD_Page>& DefaultPage() const noexcept { return myDefault; }
     std::size_t PageCount() const noexcept { return myPages.size(); }
+    //! Every registered page by number, in no particular order.
+    const std::unordered_map<uint64_t, std::shared_ptr<DWGRD_Page>>& Pages() const noexcept { return myPages; }
     DWGRD_ByteSpan File() const noexcept { return myFile; }
 
 private:

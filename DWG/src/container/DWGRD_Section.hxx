@@ -30,6 +30,7 @@ public:
     struct LazyData
     {
         DWGBase_Vector<PageReference> pages;
+        std::string name; //!< the section's name, for messages
         uint32_t compressed = 1; //!< 1 stored, 2 compressed
         uint32_t encrypted = 0;  //!< kept, never used
         uint64_t maxDecompressedPageSize = 0;

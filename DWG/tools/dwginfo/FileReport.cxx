@@ -77,6 +77,22 @@ void WriteJson(const FileReport& r, const Options& options, std::string& out)
             WriteObjects(r, options, w);
         }
     }
+    if (options.sections) {
+        w.Key("sections").BeginArray();
+        for (const auto& s : r.sections) {
+            w.BeginObject();
+            w.Key("name").Value(s.name);
+            w.Key("size").Value(s.size);
+            w.Key("pages").Value(s.pages);
+            w.EndObject();
+        }
+        w.EndArray();
+        if (r.sectionsError.empty()) {
+            w.Key("sections_error").Null();
+        } else {
+            w.Key("sections_error").Value(r.sectionsError);
+        }
+    }
     w.EndObject();
     out += '\n';
 }
@@ -109,6 +125,17 @@ void WriteText(const FileReport& r, const Options& options, std::string& out)
         out += ")\n";
     } else {
         out += "  read         failed: " + r.error + "\n";
+    }
+    if (options.sections) {
+        if (!r.sectionsError.empty()) {
+            out += "  sections     failed: " + r.sectionsError + "\n";
+        }
+        for (const auto& s : r.sections) {
+            char line[256];
+            std::snprintf(line, sizeof line, "  section      %-28s %10llu bytes %6llu pages\n", s.name.c_str(),
+                          static_cast<unsigned long long>(s.size), static_cast<unsigned long long>(s.pages));
+            out += line;
+        }
     }
 }
 

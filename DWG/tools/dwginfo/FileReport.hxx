@@ -16,6 +16,15 @@ struct Options
     bool json = false;
     //! Objects to print whole (--object HANDLE).
     std::vector<uint64_t> objects;
+    bool sections = false; //!< load every section and list it
+};
+
+//! One section of the file's container, loaded.
+struct SectionReport
+{
+    std::string name;
+    uint64_t size = 0;  //!< decoded bytes
+    uint64_t pages = 0; //!< pages the section is made of
 };
 
 struct FileReport
@@ -32,6 +41,11 @@ struct FileReport
     std::string unsupportedVersion;
     std::vector<std::pair<std::string, std::string>> supportedRanges;
     double seconds = 0.0;
+
+    //! With --sections: every section in the order of the file's map, or
+    //! the error that stopped the container from being read.
+    std::vector<SectionReport> sections;
+    std::string sectionsError;
 
     std::shared_ptr<morva::internal::DWGBase_Model> model;
 };

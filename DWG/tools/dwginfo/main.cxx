@@ -1,9 +1,10 @@
 // dwginfo: reads DWG files through the public reader and prints what they hold.
 //
-//   dwginfo [--json] [--object HANDLE]... FILE.dwg...
+//   dwginfo [--json] [--sections] [--object HANDLE]... FILE.dwg...
 //
-// --object prints every field of the object of that handle (decimal, or hex
-// with 0x).
+// --sections loads every section of the file's container and lists its
+// name, decoded size and page count. --object prints every field of the
+// object of that handle (decimal, or hex with 0x).
 //
 // Exits with 1 when any file could not be read, 2 on a usage error.
 #include <chrono>
@@ -15,7 +16,10 @@
 #include <BaseError_UnsupportedVersion.hxx>
 #include <Base_Logger.hxx>
 
+#include "DWGBase_Exception.hxx"
 #include "DWGImpl_Reader.hxx"
+#include "DWGRD_FileStructure.hxx"
+#include "DWGRM_Version.hxx"
 #include "DWGRM_Parser.hxx"
 #include "DWG_Reader.hxx"
 #include "FileReport.hxx"
@@ -28,11 +32,32 @@ using namespace morva::internal;
 
 void Usage()
 {
-    std::fprintf(stderr, "usage: dwginfo [--json] [--object HANDLE]... FILE.dwg...\n");
+    std::fprintf(stderr, "usage: dwginfo [--json] [--sections] [--object HANDLE]... FILE.dwg...\n");
+}
+
+// Loads every section of the file's container, each with a status of its own.
+void ReadSections(const std::string& path, dwginfo::FileReport& report)
+{
+    try {
+        const DWGRD_FileView view = DWGRD_MapFile(Base_UTF16String(path));
+        const int32_t version = DWGRM_Parser::ReadVersionCode(view);
+        if (!DWGRM_Version::IsSupported(version)) {
+            report.sectionsError = "version " + DWGRM_Parser::VersionName(version) + " is not supported";
+            return;
+        }
+        DWGRD_FileStructure structure = DWGRD_ReadFileStructure(view, version);
+        for (const auto& section : structure.sections.Sections()) {
+            Base_ProgressStatus status;
+            const DWGRD_ByteSpan bytes = section->data.Bytes(status);
+            report.sections.push_back({section->name, bytes.Size(), section->data.pageCount});
+        }
+    } catch (const DWGBase_Exception& e) {
+        report.sectionsError = e.What().ToUTF8().Std();
+    }
 }
 
 // Reads one file and fills what is known of it, whatever the outcome.
-dwginfo::FileReport ReadOne(const std::string& path)
+dwginfo::FileReport ReadOne(const std::string& path, const dwginfo::Options& options)
 {
     dwginfo::FileReport report;
     report.file = path;
@@ -77,6 +102,9 @@ dwginfo::FileReport ReadOne(const std::string& path)
         report.error = e.what();
     }
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (options.sections) {
+        ReadSections(path, report);
+    }
     Base_Logger::GlobalInstance().SetSink(previous);
     return report;
 }
@@ -93,6 +121,8 @@ int main(int argc, char** argv)
             options.json = true;
         } else if (arg == "--object" && i + 1 < argc) {
             options.objects.push_back(std::strtoull(argv[++i], nullptr, 0));
+        } else if (arg == "--sections") {
+            options.sections = true;
         } else if (arg == "-h" || arg == "--help") {
             Usage();
             return 0;
@@ -111,8 +141,8 @@ int main(int argc, char** argv)
 
     bool allRead = true;
     for (const auto& file : files) {
-        const dwginfo::FileReport report = ReadOne(file);
-        allRead = allRead && report.ok;
+        const dwginfo::FileReport report = ReadOne(file, options);
+        allRead = allRead && report.ok && report.sectionsError.empty();
         std::string out;
         if (options.json) {
             dwginfo::WriteJson(report, options, out);
