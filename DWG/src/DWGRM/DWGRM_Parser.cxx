@@ -4,6 +4,8 @@
 #include <Base_Memory.hxx>
 
 #include "DWGBase_Exception.hxx"
+#include "DWGRD_FileStructure.hxx"
+#include "DWGRD_SectionNames.hxx"
 #include "DWGRM_Version.hxx"
 
 namespace morva::internal {
@@ -142,6 +144,28 @@ const std::vector<int32_t>& DWGRM_Parser::SupportedVersionCodes()
     static const std::vector<int32_t> theCodes = {DWGRM_Version::kR2000, DWGRM_Version::kR2007, DWGRM_Version::kR2010,
                                                   DWGRM_Version::kR2013, DWGRM_Version::kR2018};
     return theCodes;
+}
+
+uint16_t DWGRM_Parser::ReadValueAfterShortArray(const DWGRD_FileStructure& structure)
+{
+    DWGRD_Section* section = structure.sections.Find(DWGRD_SectionNames::kTemplate);
+    if (!section || (!section->data.IsLoaded() && (!section->data.lazy || section->data.lazy->pages.empty()))) {
+        return 0;
+    }
+    Base_ProgressStatus freshStatus;
+    const DWGRD_ByteSpan bytes = section->data.Bytes(freshStatus);
+    auto u16At = [&](std::size_t offset) {
+        return static_cast<uint16_t>(bytes.begin[offset] | bytes.begin[offset + 1] << 8);
+    };
+    if (bytes.Size() < 2) {
+        return 0;
+    }
+    const int16_t count = static_cast<int16_t>(u16At(0));
+    const std::size_t at = 2 + (count > 0 ? 2 * std::size_t(count) : 0);
+    if (bytes.Size() < at + 2) {
+        return 0;
+    }
+    return u16At(at);
 }
 
 } // namespace morva::internal

@@ -16,6 +16,8 @@
 
 namespace morva::internal {
 
+struct DWGRD_FileStructure;
+
 class DWGRM_Parser
 {
 public:
@@ -45,6 +47,11 @@ public:
     //! Runs of consecutive supported codes among the known versions.
     static BaseError_UnsupportedVersion::VersionRanges SupportedVersionRanges(const std::vector<int32_t>& supported);
     static const std::vector<int32_t>& SupportedVersionCodes();
+
+    //! The measurement value (0 imperial, 1 metric) of the template section:
+    //! the 16-bit value after a counted array of 16-bit values. 0 when the
+    //! section is missing, has no pages, or is too short to hold the value.
+    static uint16_t ReadValueAfterShortArray(const DWGRD_FileStructure& structure);
 };
 
 } // namespace morva::internal
