@@ -22,7 +22,12 @@ int32_t DWGRM_BitViewReader::ReadModularChar() noexcept
         negative = (b & 0x40) != 0;
         break;
     }
-    return negative ? -static_cast<int32_t>(value) : static_cast<int32_t>(value);
+    if (myOverrun) {
+        return 0; // cut off by the end: no partial value
+    }
+    // Negated in unsigned arithmetic: a magnitude of 2^31 or more must not
+    // overflow a signed negation.
+    return static_cast<int32_t>(negative ? 0u - value : value);
 }
 
 uint64_t DWGRM_BitViewReader::ReadUnsignedModularChar(unsigned maxBytes) noexcept
@@ -38,7 +43,86 @@ uint64_t DWGRM_BitViewReader::ReadUnsignedModularChar(unsigned maxBytes) noexcep
             break;
         }
     }
-    return value;
+    return myOverrun ? 0 : value;
+}
+
+uint32_t DWGRM_BitViewReader::ReadModularShort() noexcept
+{
+    uint64_t value = 0;
+    for (unsigned word = 0; word < 3; ++word) {
+        const uint16_t w = ReadRawShort();
+        value |= static_cast<uint64_t>(w & 0x7FFF) << (15 * word);
+        if (!(w & 0x8000)) {
+            break;
+        }
+    }
+    return myOverrun ? 0 : static_cast<uint32_t>(value);
+}
+
+uint16_t DWGRM_BitViewReader::ReadObjectType() noexcept
+{
+    if (DWGRM_Version::Before(myVersion, DWGRM_Version::kR2010)) {
+        return ReadBitShort();
+    }
+    switch (ReadBits(2)) {
+    case 0: return ReadRawChar();
+    case 1: return static_cast<uint16_t>(0x1F0 + ReadRawChar());
+    default: return ReadRawShort();
+    }
+}
+
+DWGSchema_FullColor DWGRM_BitViewReader::ReadColor(DWGRM_BitViewReader& strings)
+{
+    DWGSchema_FullColor color;
+    if (DWGRM_Version::Before(myVersion, DWGRM_Version::kR2004)) {
+        // A colour index only. A negative index is a layer that is switched
+        // off; it keeps the colour of its absolute value.
+        const int32_t index = static_cast<int16_t>(ReadBitShort());
+        if (index < 0) {
+            color.kind = DWGSchema_FullColor::ColorIndex;
+            color.rgba = AciColorToRGBA(static_cast<uint32_t>(-index));
+        } else if (index >= 1 && index <= 255) {
+            color.kind = DWGSchema_FullColor::ColorIndex;
+            color.rgba = AciColorToRGBA(static_cast<uint32_t>(index));
+        } else if (index > 257) {
+            color.kind = DWGSchema_FullColor::ByLayer;
+            color.rgba = AciColorToRGBA(static_cast<uint32_t>(index));
+        } else if (index == 0) {
+            color.kind = DWGSchema_FullColor::ByBlock;
+        } else if (index == 256) {
+            color.kind = DWGSchema_FullColor::ByLayer;
+        } else {
+            color.kind = DWGSchema_FullColor::None; // 257
+        }
+        return color;
+    }
+
+    ReadBitShort();                    // BS 62: colour index, superseded by the value below
+    const uint32_t value = ReadBitLong(); // BL 420: method byte and RGB
+    const uint8_t flags = ReadRawChar();  // RC: 1 colour name follows, 2 book name follows
+    if (flags & 1) {
+        color.colorName = strings.ReadText(); // T 430
+    }
+    if (flags & 2) {
+        color.bookName = strings.ReadText();
+    }
+    switch (value >> 24) {
+    case 0xC0: color.kind = DWGSchema_FullColor::ByLayer; break;
+    case 0xC1: color.kind = DWGSchema_FullColor::ByBlock; break;
+    case 0xC2:
+        color.kind = DWGSchema_FullColor::TrueColor;
+        color.rgba.r = static_cast<uint8_t>(value >> 16);
+        color.rgba.g = static_cast<uint8_t>(value >> 8);
+        color.rgba.b = static_cast<uint8_t>(value);
+        color.rgba.a = 0xFF;
+        break;
+    case 0xC3:
+        color.kind = DWGSchema_FullColor::ColorIndex;
+        color.rgba = AciColorToRGBA(value & 0xFF);
+        break;
+    default: color.kind = DWGSchema_FullColor::None; break; // 0xC5, 0xC8 and unknown methods
+    }
+    return color;
 }
 
 DWGBase_String DWGRM_BitViewReader::ReadText()

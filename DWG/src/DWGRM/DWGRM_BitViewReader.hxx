@@ -18,6 +18,8 @@
 //   BL    ReadBitLong               TU    ReadUnicodeText
 //   BLL   ReadBitLongLong           CMC   ReadColor
 //   2RD   Read2RawDouble            2BD   Read2BitDouble
+//   3RD   Read3RawDouble            MS    ReadModularShort
+//   OT    ReadObjectType (BS before R2010, else a 2-bit prefix form)
 #pragma once
 
 #include <cstdint>
@@ -169,9 +171,21 @@ public:
     uint32_t ReadRawLong() noexcept { return __builtin_bswap32(static_cast<uint32_t>(ReadBits(32))); }
     uint64_t ReadRawLongLong() noexcept
     {
-        const uint64_t high = ReadBits(32);
-        const uint64_t low = ReadBits(32);
-        return __builtin_bswap64(high << 32 | low);
+        if (64 > myLimit - myPos) {
+            myPos = myLimit;
+            myOverrun = true;
+            return 0;
+        }
+        const uint64_t byteIndex = myPos >> 3;
+        const unsigned bit = static_cast<unsigned>(myPos & 7);
+        uint64_t value = Load64(byteIndex);
+        if (bit) {
+            // The ninth byte lies inside the range: 64 bits from a non-zero bit
+            // index reach into it.
+            value = value << bit | static_cast<uint64_t>(myData[byteIndex + 8]) >> (8 - bit);
+        }
+        myPos += 64;
+        return __builtin_bswap64(value);
     }
     double ReadRawDouble() noexcept { return AsDouble(ReadRawLongLong()); }
     DWGRM_Point2d Read2RawDouble() noexcept
@@ -179,6 +193,14 @@ public:
         DWGRM_Point2d p;
         p.x = ReadRawDouble();
         p.y = ReadRawDouble();
+        return p;
+    }
+    DWGRM_Point3d Read3RawDouble() noexcept
+    {
+        DWGRM_Point3d p;
+        p.x = ReadRawDouble();
+        p.y = ReadRawDouble();
+        p.z = ReadRawDouble();
         return p;
     }
 
@@ -204,6 +226,11 @@ public:
     uint64_t ReadBitLongLong() noexcept
     {
         const unsigned n = static_cast<unsigned>(ReadBits(3));
+        if (n * 8u > myLimit - myPos) {
+            myPos = myLimit;
+            myOverrun = true;
+            return 0;
+        }
         uint64_t value = 0;
         for (unsigned i = 0; i < n; ++i) {
             value |= static_cast<uint64_t>(ReadRawChar()) << (8 * i);
@@ -269,6 +296,13 @@ public:
     //! Unsigned modular char read byte-wise: 7 bits per byte, low group first,
     //! at most maxBytes bytes; digits beyond 64 bits are dropped.
     uint64_t ReadUnsignedModularChar(unsigned maxBytes) noexcept;
+    //! MS: 16-bit little-endian words, 15 bits each, low word first; a word
+    //! with its top bit set is followed by another. At most three words, kept
+    //! to 32 bits.
+    uint32_t ReadModularShort() noexcept;
+    //! The object type: a BS before R2010; from R2010 a 2-bit prefix (00 an RC,
+    //! 01 an RC plus 0x1F0, 10 and 11 an RS).
+    uint16_t ReadObjectType() noexcept;
 
     // Handles ----------------------------------------------------------------
 
@@ -329,12 +363,12 @@ private:
             std::memcpy(&v, p, 8);
             return __builtin_bswap64(v);
         }
+        // Fewer than 8 bytes left: the missing low bytes read as zero, and
+        // nothing at or after the buffer end is touched.
+        const std::ptrdiff_t left = myBufferEnd - p;
         uint64_t v = 0;
-        for (int i = 0; i < 8; ++i) {
-            v <<= 8;
-            if (p + i < myBufferEnd) {
-                v |= p[i];
-            }
+        for (std::ptrdiff_t i = 0; i < 8; ++i) {
+            v = v << 8 | (i < left ? p[i] : 0u);
         }
         return v;
     }

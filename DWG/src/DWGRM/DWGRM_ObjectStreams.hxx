@@ -81,6 +81,11 @@ public:
     static StringStreamLocation LocateStringStream(const DWGRM_BitViewReader& view, uint64_t e);
 
 private:
+    //! The header and classes sections of R2007 and later: an RL bit size,
+    //! then the data part with its string stream at the end, then handles.
+    static DWGRM_ObjectStreams SplitSectionStreams(const DWGRM_BitViewReader& view, int32_t version,
+                                                   bool headerSkip);
+
     DWGRM_BitViewReader myData;
     DWGRM_BitViewReader myStrings;
     DWGRM_BitViewReader myHandles;

@@ -105,7 +105,7 @@ DWGRM_ObjectsReader::ProxyClassNames DWGRM_ObjectsReader::BuildProxyClassNames(
 {
     ProxyClassNames names;
     for (const auto& record : classes) {
-        if (record.itemClassId == DWGRM_ClassRecord::Entity) {
+        if (record.itemClassId == DWGRM_ClassRecord::kEntityClass) {
             names.emplace(record.classNumber, record.className);
         }
     }
@@ -247,6 +247,7 @@ void DWGRM_ObjectsReader::ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWG
 DWGRM_HandleMap DWGRM_ObjectsReader::ReadObjects(Base_ProgressStatus& status, DWGRD_Section& section,
                                                  const DWGBase_Vector<uint32_t>& offsets,
                                                  const DWGBase_Vector<DWGRM_ClassRecord>& classes, int32_t version,
+                                                 const DWGRM_R15CleanerEntityContainers::Spaces& spaces,
                                                  DWGBase_ReadReport* report)
 {
     DWGRM_HandleMap objects;
@@ -254,16 +255,13 @@ DWGRM_HandleMap DWGRM_ObjectsReader::ReadObjects(Base_ProgressStatus& status, DW
     if (status.WasCanceled()) {
         return objects;
     }
-    if (report) {
-        report->objectMapEntries = offsets.size();
-    }
     const ClassDriverMap classDrivers = BuildClassDriverMap(classes);
     const ProxyClassNames proxyNames = BuildProxyClassNames(classes);
     const DWGBase_Vector<Stub> stubs =
         IndexObjects(bytes, offsets, classDrivers, proxyNames, classes, objects, version, report);
     ReadStubs(stubs, objects, version, report);
     if (Is(version, kR2000)) {
-        DWGRM_R15CleanerEntityContainers::Run(objects);
+        DWGRM_R15CleanerEntityContainers::Run(objects, spaces);
     }
     return objects;
 }

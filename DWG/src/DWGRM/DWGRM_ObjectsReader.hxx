@@ -16,6 +16,7 @@
 #include "DWGRM_BaseDriver.hxx"
 #include "DWGRM_ClassRecord.hxx"
 #include "DWGRM_HandleMap.hxx"
+#include "DWGRM_R15CleanerEntityContainers.hxx"
 
 namespace morva::internal {
 
@@ -43,10 +44,13 @@ public:
     using ProxyClassNames = std::unordered_map<uint16_t, DWGBase_String>;
 
     //! Reads every object of the objects section; report (optional) receives
-    //! the consumption counts, skipped types and damaged objects.
+    //! the consumption counts, skipped types and damaged objects. For R2000
+    //! files the container cleaner runs at the end, told which blocks are the
+    //! model and paper spaces.
     static DWGRM_HandleMap ReadObjects(Base_ProgressStatus& status, DWGRD_Section& objects,
                                        const DWGBase_Vector<uint32_t>& offsets,
                                        const DWGBase_Vector<DWGRM_ClassRecord>& classes, int32_t version,
+                                       const DWGRM_R15CleanerEntityContainers::Spaces& spaces,
                                        DWGBase_ReadReport* report = nullptr);
 
     static ClassDriverMap BuildClassDriverMap(const DWGBase_Vector<DWGRM_ClassRecord>& classes);

@@ -1,10 +1,17 @@
 #include "DWGRM_Parser.hxx"
 
 #include <Base_Logger.hxx>
+#include <Base_ProgressScope.hxx>
 #include <Base_Memory.hxx>
 
 #include "DWGBase_Exception.hxx"
 #include "DWGRD_FileStructure.hxx"
+#include "DWGRD_SectionNames.hxx"
+#include "DWGRM_BuildModel.hxx"
+#include "DWGRM_ClassesSectionReader.hxx"
+#include "DWGRM_HeaderSectionReader.hxx"
+#include "DWGRM_ObjectMapReader.hxx"
+#include "DWGRM_ObjectsReader.hxx"
 #include "DWGRM_Version.hxx"
 
 namespace morva::internal {
@@ -43,7 +50,7 @@ std::shared_ptr<DWGBase_Model> DWGRM_Parser::ParseFile(Base_ProgressStatus& stat
     return ParseView(status, view);
 }
 
-std::shared_ptr<DWGBase_Model> DWGRM_Parser::ParseView(Base_ProgressStatus& /*status*/, const DWGRD_FileView& view)
+std::shared_ptr<DWGBase_Model> DWGRM_Parser::ParseView(Base_ProgressStatus& status, const DWGRD_FileView& view)
 {
     const int32_t version = ReadVersionCode(view);
     if (!DWGRM_Version::IsSupported(version)) {
@@ -51,18 +58,74 @@ std::shared_ptr<DWGBase_Model> DWGRM_Parser::ParseView(Base_ProgressStatus& /*st
                                            SupportedVersionRanges(SupportedVersionCodes()));
     }
     const int32_t maintenance = ReadMaintenanceValue(view);
+
+    DWGBase_ReadReport report;
+    report.versionString.assign(reinterpret_cast<const char*>(view.begin), 6);
+    report.versionCode = version;
+    report.maintenance = maintenance;
+
     // The container: sections by name, each decoded on first use. It lives
     // for the rest of the parse.
     DWGRD_FileStructure structure = DWGRD_ReadFileStructure(view, version);
-
-    auto model = std::allocate_shared<DWGBase_Model>(Base_Allocator<DWGBase_Model>());
-    model->report.versionString.assign(reinterpret_cast<const char*>(view.begin), 6);
-    model->report.versionCode = version;
-    model->report.maintenance = maintenance;
     for (const auto& section : structure.sections.Sections()) {
-        model->report.sections.push_back({section->name, section->data.totalSize, section->data.pageCount});
+        report.sections.push_back({section->name, section->data.totalSize, section->data.pageCount});
     }
+
+    const DWGRM_HeaderVariables header = ReadHeaderSection(structure, version, maintenance);
+    const uint16_t measurement = ReadValueAfterShortArray(structure);
+    report.header = DWGBase_ReadReport::HeaderSummary{header.modelSpaceBlockRecord, header.insertionUnits,
+                                                      measurement};
+
+    DWGRM_HandleMap objects = ReadObjectsSection(structure, version, maintenance, status, header, &report);
+
+    std::shared_ptr<DWGBase_Model> model = DWGRM_BuildModel(header, objects, measurement);
+    model->report = std::move(report);
     return model;
+}
+
+DWGRM_HeaderVariables DWGRM_Parser::ReadHeaderSection(const DWGRD_FileStructure& structure, int32_t version,
+                                                      int32_t maintenance)
+{
+    DWGRD_Section* section = structure.sections.Find(DWGRD_SectionNames::kHeader);
+    return section ? DWGRM_HeaderSectionReader::Read(*section, version, maintenance) : DWGRM_HeaderVariables();
+}
+
+DWGBase_Vector<uint32_t> DWGRM_Parser::ReadObjectMapSection(const DWGRD_FileStructure& structure, int32_t version)
+{
+    DWGRD_Section* section = structure.sections.Find(DWGRD_SectionNames::kHandles);
+    return section ? DWGRM_ObjectMapReader::Read(*section, version) : DWGBase_Vector<uint32_t>();
+}
+
+DWGBase_Vector<DWGRM_ClassRecord> DWGRM_Parser::ReadClassesSection(const DWGRD_FileStructure& structure,
+                                                                  int32_t version, int32_t maintenance)
+{
+    DWGRD_Section* section = structure.sections.Find(DWGRD_SectionNames::kClasses);
+    return section ? DWGRM_ClassesSectionReader::Read(*section, version, maintenance)
+                   : DWGBase_Vector<DWGRM_ClassRecord>();
+}
+
+DWGRM_HandleMap DWGRM_Parser::ReadObjectsSection(const DWGRD_FileStructure& structure, int32_t version,
+                                                 int32_t maintenance, Base_ProgressStatus& status,
+                                                 const DWGRM_HeaderVariables& header, DWGBase_ReadReport* report)
+{
+    const DWGBase_Vector<uint32_t> offsets = ReadObjectMapSection(structure, version);
+    const DWGBase_Vector<DWGRM_ClassRecord> classes = ReadClassesSection(structure, version, maintenance);
+    if (report) {
+        report->objectMapCount = offsets.size();
+        std::vector<DWGBase_ReadReport::ClassSummary> summary;
+        for (const auto& c : classes) {
+            summary.push_back({c.classNumber, std::string(c.className.begin(), c.className.end()), c.itemClassId});
+        }
+        report->classes = std::move(summary);
+    }
+    DWGRD_Section* section = structure.sections.Find(DWGRD_SectionNames::kObjects);
+    if (!section) {
+        return DWGRM_HandleMap();
+    }
+    Base_ProgressScope scope(status, 30.0);
+    Base_ProgressStatus objectsStatus = status;
+    const DWGRM_R15CleanerEntityContainers::Spaces spaces{header.modelSpaceBlockRecord, header.paperSpaceBlockRecord};
+    return DWGRM_ObjectsReader::ReadObjects(objectsStatus, *section, offsets, classes, version, spaces, report);
 }
 
 int32_t DWGRM_Parser::ReadVersionCode(const DWGRD_FileView& view)
@@ -149,6 +212,28 @@ const std::vector<int32_t>& DWGRM_Parser::SupportedVersionCodes()
     static const std::vector<int32_t> theCodes = {DWGRM_Version::kR2000, DWGRM_Version::kR2007, DWGRM_Version::kR2010,
                                                   DWGRM_Version::kR2013, DWGRM_Version::kR2018};
     return theCodes;
+}
+
+uint16_t DWGRM_Parser::ReadValueAfterShortArray(const DWGRD_FileStructure& structure)
+{
+    DWGRD_Section* section = structure.sections.Find(DWGRD_SectionNames::kTemplate);
+    if (!section || (!section->data.IsLoaded() && (!section->data.lazy || section->data.lazy->pages.empty()))) {
+        return 0;
+    }
+    Base_ProgressStatus freshStatus;
+    const DWGRD_ByteSpan bytes = section->data.Bytes(freshStatus);
+    auto u16At = [&](std::size_t offset) {
+        return static_cast<uint16_t>(bytes.begin[offset] | bytes.begin[offset + 1] << 8);
+    };
+    if (bytes.Size() < 2) {
+        return 0;
+    }
+    const int16_t count = static_cast<int16_t>(u16At(0));
+    const std::size_t at = 2 + (count > 0 ? 2 * std::size_t(count) : 0);
+    if (bytes.Size() < at + 2) {
+        return 0;
+    }
+    return u16At(at);
 }
 
 } // namespace morva::internal

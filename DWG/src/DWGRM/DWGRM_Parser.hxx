@@ -12,9 +12,15 @@
 #include <Base_UTF16String.hxx>
 
 #include "DWGBase_Model.hxx"
+#include "DWGRD_FileStructure.hxx"
+#include "DWGRM_ClassRecord.hxx"
+#include "DWGRM_HandleMap.hxx"
+#include "DWGRM_HeaderVariables.hxx"
 #include "DWGRD_FileView.hxx"
 
 namespace morva::internal {
+
+struct DWGRD_FileStructure;
 
 class DWGRM_Parser
 {
@@ -45,6 +51,26 @@ public:
     //! Runs of consecutive supported codes among the known versions.
     static BaseError_UnsupportedVersion::VersionRanges SupportedVersionRanges(const std::vector<int32_t>& supported);
     static const std::vector<int32_t>& SupportedVersionCodes();
+
+    //! The measurement value (0 imperial, 1 metric) of the template section:
+    //! the 16-bit value after a counted array of 16-bit values. 0 when the
+    //! section is missing, has no pages, or is too short to hold the value.
+    static uint16_t ReadValueAfterShortArray(const DWGRD_FileStructure& structure);
+
+    //! The header variables; every value zero when the section is missing.
+    static DWGRM_HeaderVariables ReadHeaderSection(const DWGRD_FileStructure& structure, int32_t version,
+                                                   int32_t maintenance);
+    //! The object offsets; none when the section is missing.
+    static DWGBase_Vector<uint32_t> ReadObjectMapSection(const DWGRD_FileStructure& structure, int32_t version);
+    //! The class records; none when the section is missing.
+    static DWGBase_Vector<DWGRM_ClassRecord> ReadClassesSection(const DWGRD_FileStructure& structure,
+                                                               int32_t version, int32_t maintenance);
+    //! Every object (object map, classes, then the object loop); report
+    //! (optional) receives what the loop found.
+    static DWGRM_HandleMap ReadObjectsSection(const DWGRD_FileStructure& structure, int32_t version,
+                                              int32_t maintenance, Base_ProgressStatus& status,
+                                              const DWGRM_HeaderVariables& header,
+                                              DWGBase_ReadReport* report = nullptr);
 };
 
 } // namespace morva::internal

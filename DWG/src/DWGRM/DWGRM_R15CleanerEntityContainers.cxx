@@ -1,7 +1,5 @@
 #include "DWGRM_R15CleanerEntityContainers.hxx"
 
-#include <cctype>
-
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_BlockReference.hxx"
 #include "DWGSchema_Dictionary.hxx"
@@ -10,32 +8,17 @@
 
 namespace morva::internal {
 
-namespace {
 
-bool NameIs(const DWGBase_String& name, const char* expected)
-{
-    std::size_t i = 0;
-    for (; expected[i]; ++i) {
-        if (i >= name.size() || std::tolower(static_cast<unsigned char>(name[i])) != expected[i]) {
-            return false;
-        }
-    }
-    return i == name.size();
-}
-
-// Whether an entity's own ownership data names the container: its owner
-// handle, or for the model-space and paper-space blocks its entity mode.
-bool BelongsTo(const DWGSchema_Object& child, const DWGSchema_EntityContainer& container)
+bool DWGRM_R15CleanerEntityContainers::Impl::BelongsTo(const DWGSchema_Object& child,
+                                                       const DWGSchema_EntityContainer& container) const
 {
     switch (child.entityMode) {
     case DWGSchema_Object::OwnedByHandle: return child.ownerHandle == container.handle;
-    case DWGSchema_Object::InModelSpace: return NameIs(container.name, "*model_space");
-    case DWGSchema_Object::InPaperSpace: return NameIs(container.name, "*paper_space");
+    case DWGSchema_Object::InModelSpace: return container.handle == spaces.modelSpace;
+    case DWGSchema_Object::InPaperSpace: return container.handle == spaces.paperSpace;
     default: return false;
     }
 }
-
-} // namespace
 
 void DWGRM_R15CleanerEntityContainers::Impl::Claim(const DWGSchema_BaseEntity* object,
                                                    const DWGSchema_BaseEntity* claimant)
@@ -89,9 +72,10 @@ bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_Dictiona
     return false;
 }
 
-void DWGRM_R15CleanerEntityContainers::Run(const DWGRM_HandleMap& objects)
+void DWGRM_R15CleanerEntityContainers::Run(const DWGRM_HandleMap& objects, const Spaces& spaces)
 {
     Impl state;
+    state.spaces = spaces;
     for (const auto& entry : objects) {
         DWGSchema_BaseEntity* object = entry.second.get();
         if (!object) {
@@ -119,7 +103,7 @@ void DWGRM_R15CleanerEntityContainers::RemoveMarked(Impl& state)
         for (const DWGSchema_Object* child : container->children) {
             const auto claim = state.claims.find(child);
             const bool claimedElsewhere = claim != state.claims.end() && claim->second != container;
-            if (!claimedElsewhere && child != container && BelongsTo(*child, *container)) {
+            if (!claimedElsewhere && child != container && state.BelongsTo(*child, *container)) {
                 kept.push_back(child);
             }
         }

@@ -20,7 +20,14 @@ namespace morva::internal {
 class DWGRM_R15CleanerEntityContainers
 {
 public:
-    static void Run(const DWGRM_HandleMap& objects);
+    //! The blocks that entity modes 2 (model space) and 1 (paper space) name.
+    struct Spaces
+    {
+        uint64_t modelSpace = 0;
+        uint64_t paperSpace = 0;
+    };
+
+    static void Run(const DWGRM_HandleMap& objects, const Spaces& spaces);
 
     //! Records claims: the first claim of an object stands.
     class Impl : public DWGBase_VoidVisitor<0>
@@ -37,9 +44,12 @@ public:
 
         void MarkEntityList(const DWGSchema_EntityContainer& container);
         void Claim(const DWGSchema_BaseEntity* object, const DWGSchema_BaseEntity* claimant);
+        //! Whether an entity's own ownership data names the container.
+        bool BelongsTo(const DWGSchema_Object& child, const DWGSchema_EntityContainer& container) const;
 
         //! Claimant by object address (null claimant: claimed by nobody in particular).
         std::unordered_map<const DWGSchema_BaseEntity*, const DWGSchema_BaseEntity*> claims;
+        Spaces spaces;
         std::vector<DWGSchema_EntityContainer*> containers;
     };
 

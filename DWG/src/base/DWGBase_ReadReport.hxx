@@ -2,8 +2,10 @@
 // version, its sections and the counts that tools and tests look at.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,6 @@ struct DWGBase_ReadReport
     int32_t versionCode = 0;
     int32_t maintenance = -1;
 
-    uint64_t objectMapEntries = 0;
     //! Consumption by schema class name.
     std::map<std::string, Consumption> consumption;
     //! Objects that no driver reads, by type (the class's DXF name for custom
@@ -49,6 +50,24 @@ struct DWGBase_ReadReport
     std::vector<ObjectIssue> objectIssues;
     //! Every section of the container, in the order of the file's map.
     std::vector<Section> sections;
+    //! What the header-variables and measurement sections gave.
+    struct HeaderSummary
+    {
+        uint64_t modelSpace = 0;     //!< handle of the *MODEL_SPACE block record
+        uint32_t insertionUnits = 0; //!< INSUNITS
+        uint32_t measurement = 0;    //!< 0 imperial, 1 metric
+    };
+    //! One record of the classes section.
+    struct ClassSummary
+    {
+        uint32_t number = 0;
+        std::string name;
+        uint32_t itemClassId = 0;
+    };
+    //! Each set once its section has been read.
+    std::optional<HeaderSummary> header;
+    std::optional<std::vector<ClassSummary>> classes;
+    std::optional<std::size_t> objectMapCount; //!< offsets in the object map
 };
 
 } // namespace morva::internal

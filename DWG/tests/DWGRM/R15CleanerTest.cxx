@@ -73,7 +73,7 @@ TEST(R15CleanerTest, OverlappingRangesKeepOnlyWhatEachBlockOwns)
     d.Range(paper, 0x12, 0x25);
     d.Range(block, 0x12, 0x25);
 
-    DWGRM_R15CleanerEntityContainers::Run(d.map);
+    DWGRM_R15CleanerEntityContainers::Run(d.map, {0x10, 0x11});
 
     EXPECT_EQ(Handles(model), (std::vector<uint64_t>{0x20, 0x23, 0x24}));
     EXPECT_EQ(Handles(paper), (std::vector<uint64_t>{0x21}));
@@ -91,7 +91,7 @@ TEST(R15CleanerTest, DictionariesAndTheirEntriesLeaveTheRange)
     d.Add<Entity>(0x22, DWGSchema_Object::InModelSpace);
     d.Range(model, 0x20, 0x22);
 
-    DWGRM_R15CleanerEntityContainers::Run(d.map);
+    DWGRM_R15CleanerEntityContainers::Run(d.map, {0x10, 0x11});
     EXPECT_EQ(Handles(model), (std::vector<uint64_t>{0x22}));
 }
 
@@ -102,6 +102,6 @@ TEST(R15CleanerTest, AContainerNeverListsItself)
     block.name = "B";
     d.Add<Entity>(0x11, DWGSchema_Object::OwnedByHandle, 0x10);
     d.Range(block, 0x10, 0x11);
-    DWGRM_R15CleanerEntityContainers::Run(d.map);
+    DWGRM_R15CleanerEntityContainers::Run(d.map, {0x10, 0x11});
     EXPECT_EQ(Handles(block), (std::vector<uint64_t>{0x11}));
 }

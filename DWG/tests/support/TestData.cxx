@@ -61,11 +61,15 @@ std::vector<CorpusFile> Manifest()
     while (std::getline(in, line)) {
         std::istringstream fields(line);
         CorpusFile f;
-        std::string maintenance, size;
+        std::string maintenance, size, repository, sourcePath, licence;
         if (std::getline(fields, f.path, '\t') && std::getline(fields, f.version, '\t')
             && std::getline(fields, maintenance, '\t') && std::getline(fields, size, '\t')) {
             f.maintenance = std::atoi(maintenance.c_str());
             f.size = std::atoll(size.c_str());
+            if (std::getline(fields, repository, '\t') && std::getline(fields, sourcePath, '\t')
+                && std::getline(fields, licence, '\t')) {
+                std::getline(fields, f.notes, '\t');
+            }
             files.push_back(f);
         }
     }

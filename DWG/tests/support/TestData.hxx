@@ -22,6 +22,7 @@ struct CorpusFile
     std::string version;  //!< AC10xx
     int maintenance;
     long long size;
+    std::string notes;    //!< the manifest's notes column
 };
 //! Every file of the manifest, in its order.
 std::vector<CorpusFile> Manifest();

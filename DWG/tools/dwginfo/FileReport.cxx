@@ -93,6 +93,40 @@ void WriteJson(const FileReport& r, const Options& options, std::string& out)
             w.Key("sections_error").Value(r.sectionsError);
         }
     }
+
+    const morva::internal::DWGBase_ReadReport* read = r.model ? &r.model->report : nullptr;
+    w.Key("header");
+    if (read && read->header) {
+        w.BeginObject();
+        w.Key("model_space").Value(static_cast<uint64_t>(read->header->modelSpace));
+        w.Key("insunits").Value(static_cast<uint64_t>(read->header->insertionUnits));
+        w.Key("measurement").Value(static_cast<uint64_t>(read->header->measurement));
+        w.EndObject();
+    } else {
+        w.Null();
+    }
+    w.Key("classes");
+    if (read && read->classes) {
+        w.BeginArray();
+        for (const auto& c : *read->classes) {
+            w.BeginObject();
+            w.Key("number").Value(static_cast<uint64_t>(c.number));
+            w.Key("name").Value(c.name);
+            w.Key("item_class_id").Value(static_cast<uint64_t>(c.itemClassId));
+            w.EndObject();
+        }
+        w.EndArray();
+    } else {
+        w.Null();
+    }
+    w.Key("object_map");
+    if (read && read->objectMapCount) {
+        w.BeginObject();
+        w.Key("count").Value(static_cast<uint64_t>(*read->objectMapCount));
+        w.EndObject();
+    } else {
+        w.Null();
+    }
     w.EndObject();
     out += '\n';
 }
@@ -136,6 +170,26 @@ void WriteText(const FileReport& r, const Options& options, std::string& out)
                           static_cast<unsigned long long>(s.size), static_cast<unsigned long long>(s.pages));
             out += line;
         }
+    }
+    const morva::internal::DWGBase_ReadReport* read = r.model ? &r.model->report : nullptr;
+    if (read && read->header) {
+        char handle[32];
+        std::snprintf(handle, sizeof handle, "0x%llX", static_cast<unsigned long long>(read->header->modelSpace));
+        out += std::string("  header       model space ") + handle + ", INSUNITS "
+               + std::to_string(read->header->insertionUnits) + ", measurement "
+               + std::to_string(read->header->measurement)
+               + (read->header->measurement == 1 ? " (metric)\n" : read->header->measurement == 0 ? " (imperial)\n" : "\n");
+    }
+    if (read && read->classes) {
+        std::size_t entities = 0;
+        for (const auto& c : *read->classes) {
+            entities += c.itemClassId == 0x1F2 ? 1 : 0;
+        }
+        out += "  classes      " + std::to_string(read->classes->size()) + " (" + std::to_string(entities)
+               + " entity classes)\n";
+    }
+    if (read && read->objectMapCount) {
+        out += "  object map   " + std::to_string(*read->objectMapCount) + " objects\n";
     }
 }
 
