@@ -222,6 +222,9 @@ DWGBase_Bytes DWGRM_BitViewReader::ReadBytes(std::size_t n)
         myOverrun = true;
         return DWGBase_Bytes();
     }
+    if (n == 0) {
+        return DWGBase_Bytes(); // no memcpy to the null data of an empty vector
+    }
     DWGBase_Bytes bytes(n);
     if ((myPos & 7) == 0) {
         std::memcpy(bytes.data(), myData + (myPos >> 3), n);
