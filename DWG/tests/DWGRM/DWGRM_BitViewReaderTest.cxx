@@ -292,6 +292,13 @@ TEST(BitViewReader, ReadsThatEndAtTheBufferEndStayInside)
         EXPECT_EQ(r.ReadRawDouble(), -1.5);
         EXPECT_EQ(r.ReadRawShort(), 0xBEEF);
         EXPECT_FALSE(r.Overrun());
+
+        DWGTest_BitWriter last;
+        last.WriteBits(0, offset).WriteRawDouble(6.25);
+        const ExactBuffer lastBuffer(last.Bytes());
+        DWGRM_BitViewReader lastReader = lastBuffer.Reader(offset, 64);
+        EXPECT_EQ(lastReader.ReadRawDouble(), 6.25);
+        EXPECT_FALSE(lastReader.Overrun());
     }
 }
 
