@@ -6,24 +6,45 @@
 
 namespace morva::internal {
 
-
 int32_t DWGRM_BitViewReader::ReadModularChar() noexcept
 {
     uint32_t value = 0;
     bool negative = false;
-    for (unsigned group = 0; group < 5; ++group) {
-        const uint8_t b = ReadRawChar();
-        const unsigned shift = 7 * group;
-        if (b & 0x80) {
-            value |= static_cast<uint32_t>(static_cast<uint64_t>(b & 0x7F) << shift);
-            continue;
+    if (myLimit - myPos >= 40) {
+        // All five groups lie in the range: take them from one fetched word.
+        uint64_t word = Load64(myPos >> 3) << (myPos & 7);
+        unsigned group = 0;
+        for (; group < 5; ++group) {
+            const uint8_t b = static_cast<uint8_t>(word >> 56);
+            word <<= 8;
+            if (b & 0x80) {
+                value |= static_cast<uint32_t>(static_cast<uint64_t>(b & 0x7F) << (7 * group));
+                continue;
+            }
+            value |= static_cast<uint32_t>(static_cast<uint64_t>(b & 0x3F) << (7 * group));
+            negative = (b & 0x40) != 0;
+            ++group;
+            break;
         }
-        value |= static_cast<uint32_t>(static_cast<uint64_t>(b & 0x3F) << shift);
-        negative = (b & 0x40) != 0;
-        break;
-    }
-    if (myOverrun) {
-        return 0; // cut off by the end: no partial value
+        myPos += 8 * group;
+    } else {
+        const bool earlier = myOverrun;
+        myOverrun = false;
+        for (unsigned group = 0; group < 5; ++group) {
+            const uint8_t b = ReadRawChar();
+            if (b & 0x80) {
+                value |= static_cast<uint32_t>(static_cast<uint64_t>(b & 0x7F) << (7 * group));
+                continue;
+            }
+            value |= static_cast<uint32_t>(static_cast<uint64_t>(b & 0x3F) << (7 * group));
+            negative = (b & 0x40) != 0;
+            break;
+        }
+        const bool cut = myOverrun;
+        myOverrun = earlier || cut;
+        if (cut) {
+            return 0; // cut off by the end: no partial value
+        }
     }
     // Negated in unsigned arithmetic: a magnitude of 2^31 or more must not
     // overflow a signed negation.
@@ -32,6 +53,8 @@ int32_t DWGRM_BitViewReader::ReadModularChar() noexcept
 
 uint64_t DWGRM_BitViewReader::ReadUnsignedModularChar(unsigned maxBytes) noexcept
 {
+    const bool earlier = myOverrun;
+    myOverrun = false;
     uint64_t value = 0;
     for (unsigned i = 0; i < maxBytes; ++i) {
         const uint8_t b = ReadRawChar();
@@ -43,11 +66,15 @@ uint64_t DWGRM_BitViewReader::ReadUnsignedModularChar(unsigned maxBytes) noexcep
             break;
         }
     }
-    return myOverrun ? 0 : value;
+    const bool cut = myOverrun;
+    myOverrun = earlier || cut;
+    return cut ? 0 : value; // no partial value when cut off by the end
 }
 
 uint32_t DWGRM_BitViewReader::ReadModularShort() noexcept
 {
+    const bool earlier = myOverrun;
+    myOverrun = false;
     uint64_t value = 0;
     for (unsigned word = 0; word < 3; ++word) {
         const uint16_t w = ReadRawShort();
@@ -56,7 +83,9 @@ uint32_t DWGRM_BitViewReader::ReadModularShort() noexcept
             break;
         }
     }
-    return myOverrun ? 0 : static_cast<uint32_t>(value);
+    const bool cut = myOverrun;
+    myOverrun = earlier || cut;
+    return cut ? 0 : static_cast<uint32_t>(value); // no partial value when cut off by the end
 }
 
 uint16_t DWGRM_BitViewReader::ReadObjectType() noexcept
@@ -192,6 +221,9 @@ DWGBase_Bytes DWGRM_BitViewReader::ReadBytes(std::size_t n)
         myPos = myLimit;
         myOverrun = true;
         return DWGBase_Bytes();
+    }
+    if (n == 0) {
+        return DWGBase_Bytes(); // no memcpy to the null data of an empty vector
     }
     DWGBase_Bytes bytes(n);
     if ((myPos & 7) == 0) {

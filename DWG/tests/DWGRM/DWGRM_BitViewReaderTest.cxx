@@ -292,6 +292,13 @@ TEST(BitViewReader, ReadsThatEndAtTheBufferEndStayInside)
         EXPECT_EQ(r.ReadRawDouble(), -1.5);
         EXPECT_EQ(r.ReadRawShort(), 0xBEEF);
         EXPECT_FALSE(r.Overrun());
+
+        DWGTest_BitWriter last;
+        last.WriteBits(0, offset).WriteRawDouble(6.25);
+        const ExactBuffer lastBuffer(last.Bytes());
+        DWGRM_BitViewReader lastReader = lastBuffer.Reader(offset, 64);
+        EXPECT_EQ(lastReader.ReadRawDouble(), 6.25);
+        EXPECT_FALSE(lastReader.Overrun());
     }
 }
 
@@ -374,6 +381,26 @@ TEST(BitViewReader, ByteVectorsAlignedAndNot)
         EXPECT_TRUE(r.ReadBytes(0).empty());
         EXPECT_FALSE(r.Overrun());
         EXPECT_TRUE(r.ReadBytes(1).empty());
+        EXPECT_TRUE(r.Overrun());
+    }
+}
+
+// A value that fits reads the same whether or not an earlier read of the
+// same stream was refused, near the end of the range as well as far from it.
+TEST(BitViewReader, EarlierOverrunDoesNotChangeValuesThatFit)
+{
+    for (std::size_t padding : {0u, 8u}) {
+        SCOPED_TRACE(padding);
+        DWGTest_BitWriter w;
+        w.WriteModularChar(-130).WriteUnsignedModularChar(300).WriteModularShort(40000);
+        w.WriteBytes(std::vector<uint8_t>(padding, 0));
+        const ExactBuffer buffer(w.Bytes());
+        DWGRM_BitViewReader r = buffer.Reader();
+        EXPECT_EQ(r.BoundedCount(1000, 8), 0u);
+        ASSERT_TRUE(r.Overrun());
+        EXPECT_EQ(r.ReadModularChar(), -130);
+        EXPECT_EQ(r.ReadUnsignedModularChar(5), 300u);
+        EXPECT_EQ(r.ReadModularShort(), 40000u);
         EXPECT_TRUE(r.Overrun());
     }
 }
