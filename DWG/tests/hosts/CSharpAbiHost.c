@@ -4,7 +4,10 @@
  * callbacks, which record a pending exception that the wrapper raises after
  * the call. Usage: CSharpAbiHost path/to/libMorvaDWG.so */
 
+#define _GNU_SOURCE /* RTLD_NEXT */
+
 #include <dlfcn.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -79,6 +82,26 @@ static char* OnString(const char* text)
 {
     (void)text;
     return NULL;
+}
+
+/* The SDK's allocation function, interposed by this program (which exports
+ * it): while failAllocations is set, every allocation fails. */
+static int failAllocations = 0;
+
+void* morva_malloc(size_t size)
+{
+    static void* (*real)(size_t) = NULL;
+    if (failAllocations) {
+        return NULL;
+    }
+    if (!real) {
+        real = (void* (*)(size_t))dlsym(RTLD_NEXT, "morva_malloc");
+        if (!real) {
+            fprintf(stderr, "the SDK's morva_malloc is not loaded\n");
+            abort();
+        }
+    }
+    return real(size);
 }
 
 static int failures = 0;
@@ -239,6 +262,29 @@ static void NullObjectsRaiseTheWrapperExceptions(void)
     api.deleteReader(reader);
 }
 
+/* An allocation failure reaches the wrapper as its out-of-memory exception,
+ * never as a C++ exception thrown into the caller. */
+static void AllocationFailuresRaiseOutOfMemory(void)
+{
+    void* reader = api.newReader();
+    CHECK(reader != NULL);
+
+    failAllocations = 1;
+    CHECK(api.newReader() == NULL);
+    CHECK(TakePending("OutOfMemoryException", "std::bad_alloc"));
+    CHECK(api.newParameters() == NULL);
+    CHECK(TakePending("OutOfMemoryException", "std::bad_alloc"));
+    CHECK(api.readerParameters(reader) == NULL);
+    CHECK(TakePending("OutOfMemoryException", "std::bad_alloc"));
+    failAllocations = 0;
+
+    void* own = api.readerParameters(reader);
+    CHECK(own != NULL);
+    CHECK(pendingKind == NULL);
+    api.deleteParameters(own);
+    api.deleteReader(reader);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -256,6 +302,7 @@ int main(int argc, char** argv)
     RegisterCallbacks();
     ObjectsAreCreatedSharedAndDeleted();
     NullObjectsRaiseTheWrapperExceptions();
+    AllocationFailuresRaiseOutOfMemory();
 
     dlclose(library);
     if (failures) {
