@@ -130,7 +130,8 @@ JNIEXPORT jlong JNICALL Java_morva_MorvaDWGJNI_DWG_1Reader_1Parameters(JNIEnv* e
         ThrowJava(env, kNullPointerException, kNullReader);
         return 0;
     }
-    return Guarded<jlong>(env, 0, [self] { return ToJava(DWGExport_BindingObjects::ShareParameters(self->Parameters())); });
+    return Guarded<jlong>(env, 0,
+                          [self] { return ToJava(DWGExport_BindingObjects::ShareParameters(self->Parameters())); });
 }
 
 JNIEXPORT void JNICALL Java_morva_MorvaDWGJNI_DWG_1Reader_1SetParameters(JNIEnv* env, jclass /*cls*/, jlong reader,
