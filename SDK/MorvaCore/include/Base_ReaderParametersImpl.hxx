@@ -1,6 +1,8 @@
 // The settings of a reader that every format shares.
 #pragma once
 
+#include <boost/archive/archive_exception.hpp>
+
 #include "Base_Macros.hxx"
 
 namespace morva {
@@ -34,11 +36,14 @@ public:
     double AngleUnit() const noexcept { return myAngleUnit; }
     void SetAngleUnit(double value) noexcept { myAngleUnit = value; }
 
+    //! Archive form: the two flags as one byte each (0 or 1), the length-unit
+    //! code, the length scale and the angle unit. A flag byte other than 0
+    //! or 1 raises archive_exception (input_stream_error).
     template <typename Archive>
     void serialize(Archive& ar, const unsigned int /*version*/)
     {
-        ar& myReadDrawing;
-        ar& myDelayedConversion;
+        SerializeFlag(ar, myReadDrawing);
+        SerializeFlag(ar, myDelayedConversion);
         ar& myLengthUnit;
         ar& myLengthScale;
         ar& myAngleUnit;
@@ -47,6 +52,22 @@ public:
     bool operator==(const Base_ReaderParametersImpl& other) const noexcept;
 
 private:
+    // A flag goes through a byte, so that a damaged archive cannot put a
+    // value other than true or false into a bool.
+    template <typename Archive>
+    static void SerializeFlag(Archive& ar, bool& flag)
+    {
+        unsigned char byte = flag ? 1 : 0;
+        ar& byte;
+        if (Archive::is_loading::value) {
+            if (byte > 1) {
+                throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
+                                                        "a flag of the reader parameters is neither 0 nor 1");
+            }
+            flag = byte == 1;
+        }
+    }
+
     bool myReadDrawing;
     bool myDelayedConversion;
     int myLengthUnit;
