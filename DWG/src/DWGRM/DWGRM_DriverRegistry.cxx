@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+// -- Blocks and tables --
 #include "DWGRM_BlockHeaderDriver.hxx"
 #include "DWGRM_BlockReferenceDriver.hxx"
 #include "DWGRM_DictionaryDriver.hxx"
@@ -12,11 +13,25 @@
 #include "DWGRM_MLineStyleDriver.hxx"
 #include "DWGRM_MaterialDriver.hxx"
 
+// -- Curves, polylines and meshes --
+
+// -- Layouts, viewports, complex entities and OLE frames --
+
+// -- Texts, MTexts and leaders --
+
+// -- Dimensions and hatches --
+
+// -- Modeler geometry --
+
+// -- Proxy entities --
+
 namespace morva::internal {
 
 DWGRM_DriverRegistry::DWGRM_DriverRegistry()
 {
     auto add = [this](uint16_t type, DWGRM_BaseDriver* driver) { myDrivers.emplace(type, driver); };
+
+    // -- Blocks and tables --
     add(7, new DWGRM_InsertDriver());
     add(8, new DWGRM_MInsertBlockDriver());
     add(42, new DWGRM_DictionaryDriver());
@@ -24,6 +39,18 @@ DWGRM_DriverRegistry::DWGRM_DriverRegistry()
     add(51, new DWGRM_LayerDriver());
     add(57, new DWGRM_LTypeDriver());
     add(73, new DWGRM_MLineStyleDriver());
+
+    // -- Curves, polylines and meshes --
+
+    // -- Layouts, viewports, complex entities and OLE frames --
+
+    // -- Texts, MTexts and leaders --
+
+    // -- Dimensions and hatches --
+
+    // -- Modeler geometry --
+
+    // -- Proxy entities --
 }
 
 const DWGRM_DriverRegistry& DWGRM_DriverRegistry::Instance()
@@ -51,8 +78,22 @@ std::vector<uint16_t> DWGRM_DriverRegistry::Types() const
 DWGRM_CustomClassDriverRegistry::DWGRM_CustomClassDriverRegistry()
 {
     auto add = [this](const char* className, DWGRM_BaseDriver* driver) { myDrivers.emplace(className, driver); };
+
+    // -- Blocks and tables --
     add("AcDbMaterial", new DWGRM_MaterialDriver());
     add("AcDbViewRepBlockReference", new DWGRM_BlockReferenceDriver());
+
+    // -- Curves, polylines and meshes --
+
+    // -- Layouts, viewports, complex entities and OLE frames --
+
+    // -- Texts, MTexts and leaders --
+
+    // -- Dimensions and hatches --
+
+    // -- Modeler geometry --
+
+    // -- Proxy entities --
 }
 
 const DWGRM_CustomClassDriverRegistry& DWGRM_CustomClassDriverRegistry::Instance()

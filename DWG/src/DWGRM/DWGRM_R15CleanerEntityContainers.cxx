@@ -6,6 +6,18 @@
 #include "DWGSchema_Insert.hxx"
 #include "DWGSchema_MInsertBlock.hxx"
 
+// -- Curves, polylines and meshes --
+
+// -- Layouts, viewports, complex entities and OLE frames --
+
+// -- Texts, MTexts and leaders --
+
+// -- Dimensions and hatches --
+
+// -- Modeler geometry --
+
+// -- Proxy entities --
+
 namespace morva::internal {
 
 
@@ -71,6 +83,12 @@ bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_Dictiona
     }
     return false;
 }
+
+// -- Curves, polylines and meshes --
+
+// -- Layouts, viewports, complex entities and OLE frames --
+
+// -- Dimensions and hatches --
 
 void DWGRM_R15CleanerEntityContainers::Run(const DWGRM_HandleMap& objects, const Spaces& spaces)
 {

@@ -42,6 +42,18 @@ public:
         bool VisitEnter(const DWGSchema_BlockReference& reference) override;
         bool VisitEnter(const DWGSchema_Dictionary& dictionary) override;
 
+        // -- Curves, polylines and meshes --
+
+        // -- Layouts, viewports, complex entities and OLE frames --
+
+        // -- Texts, MTexts and leaders --
+
+        // -- Dimensions and hatches --
+
+        // -- Modeler geometry --
+
+        // -- Proxy entities --
+
         void MarkEntityList(const DWGSchema_EntityContainer& container);
         void Claim(const DWGSchema_BaseEntity* object, const DWGSchema_BaseEntity* claimant);
         //! Whether an entity's own ownership data names the container.

@@ -26,12 +26,39 @@ namespace {
 // unread means a wrong field or version branch. Classes read only in part are
 // listed in kPartialReads with the reason.
 const std::set<std::string> kReadsEveryField = {
+    // -- Blocks and tables --
     "DWGSchema_BlockHeader", "DWGSchema_Dictionary", "DWGSchema_Insert", "DWGSchema_LType",
     "DWGSchema_Layer",       "DWGSchema_MLineStyle",  "DWGSchema_Material",
+
+    // -- Curves, polylines and meshes --
+
+    // -- Layouts, viewports, complex entities and OLE frames --
+
+    // -- Texts, MTexts and leaders --
+
+    // -- Dimensions and hatches --
+
+    // -- Modeler geometry --
+
+    // -- Proxy entities --
 };
 const std::map<std::string, std::string> kPartialReads = {
     {"DWGSchema_MInsertBlock", "the attribute handles after the block header are not read"},
+
+    // -- Blocks and tables --
     {"DWGSchema_BlockReference", "the view-representation data after the viewport handle is not read"},
+
+    // -- Curves, polylines and meshes --
+
+    // -- Layouts, viewports, complex entities and OLE frames --
+
+    // -- Texts, MTexts and leaders --
+
+    // -- Dimensions and hatches --
+
+    // -- Modeler geometry --
+
+    // -- Proxy entities --
 };
 
 // Where AutoCAD's tree and the files differ, and why:
@@ -49,9 +76,21 @@ const std::set<uint64_t> kDynamicBlocksStoredAnonymous = {2686};
 // AutoCAD's class names of the entity kinds that have a driver, and the
 // schema class each becomes.
 const std::map<std::string, std::string> kTreeClasses = {
-    // Blocks and inserts
+    // -- Blocks and tables --
     {"BlockReference", "DWGSchema_Insert"},
     {"MInsertBlock", "DWGSchema_MInsertBlock"},
+
+    // -- Curves, polylines and meshes --
+
+    // -- Layouts, viewports, complex entities and OLE frames --
+
+    // -- Texts, MTexts and leaders --
+
+    // -- Dimensions and hatches --
+
+    // -- Modeler geometry --
+
+    // -- Proxy entities --
 };
 
 std::shared_ptr<DWGBase_Model> Parse(const std::string& relative)

@@ -32,7 +32,7 @@ void DumpFields(const T&, JsonWriter&)
 {
 }
 
-// Blocks and tables ---------------------------------------------------------
+// -- Blocks and tables --
 void DumpFields(const DWGSchema_BlockHeader& o, JsonWriter& w);
 void DumpFields(const DWGSchema_Insert& o, JsonWriter& w);
 void DumpFields(const DWGSchema_BlockReference& o, JsonWriter& w);
@@ -43,12 +43,16 @@ void DumpFields(const DWGSchema_MLineStyle& o, JsonWriter& w);
 void DumpFields(const DWGSchema_Material& o, JsonWriter& w);
 void DumpFields(const DWGSchema_Dictionary& o, JsonWriter& w);
 
-// Curves, polylines, meshes, layouts and viewports --------------------------
+// -- Curves, polylines and meshes --
 
-// Texts, dimensions, hatches and leaders ------------------------------------
+// -- Layouts, viewports, complex entities and OLE frames --
 
-// Modeler geometry ----------------------------------------------------------
+// -- Texts, MTexts and leaders --
 
-// Proxy entities ------------------------------------------------------------
+// -- Dimensions and hatches --
+
+// -- Modeler geometry --
+
+// -- Proxy entities --
 
 } // namespace dwginfo

@@ -72,6 +72,8 @@ void WriteModelJson(const DWGBase_Model& model, JsonWriter& w)
                 w.Key("layer").Null();
             }
             w.Key("visible").Value(child->visible);
+
+            // -- Proxy entities --
             w.EndObject();
         }
         w.EndArray();
@@ -103,6 +105,10 @@ void WriteModelJson(const DWGBase_Model& model, JsonWriter& w)
         }
     }
     w.EndArray();
+
+    // -- Layouts, viewports, complex entities and OLE frames --
+
+    // -- Modeler geometry --
 
     w.Key("consumption").BeginObject();
     for (const auto& [name, c] : model.report.consumption) {
