@@ -12,7 +12,7 @@ void DWGRM_DictionaryDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Obj
     DWGRM_BitViewReader& h = streams.Handles();
     ReadObjectPrelude(streams, info);
 
-    const uint32_t stored = d.ReadBitLong(); // BL entry count
+    const int32_t stored = static_cast<int32_t>(d.ReadBitLong()); // BL entry count
     d.ReadBitShort();                        // BS cloning flag
     d.ReadRawChar();                         // RC hard-owner flag
     // Every entry has a name (at least a BS) and a handle (at least an RC).

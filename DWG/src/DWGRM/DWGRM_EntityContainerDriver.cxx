@@ -26,7 +26,7 @@ DWGBase_Vector<const DWGSchema_Object*> DWGRM_EntityContainerDriver::ReadOwnedEn
         }
         return children;
     }
-    const uint32_t count = h.BoundedCount(streams.Data().ReadBitLong(), 8); // BL owned count
+    const uint32_t count = h.BoundedCount(static_cast<int32_t>(streams.Data().ReadBitLong()), 8); // BL owned count
     children.reserve(count);
     for (uint32_t i = 0; i < count && !h.Overrun(); ++i) {
         const uint64_t handle = h.ReadHandle(); // H owned entity

@@ -26,7 +26,7 @@ void DWGRM_ObjectDriver::ReadReactorsAndXDictionary(DWGRM_ObjectStreams& streams
 {
     DWGRM_BitViewReader& d = streams.Data();
     DWGRM_BitViewReader& h = streams.Handles();
-    const uint32_t reactors = h.BoundedCount(d.ReadBitLong(), 8); // BL reactor count
+    const uint32_t reactors = h.BoundedCount(static_cast<int32_t>(d.ReadBitLong()), 8); // BL reactor count
     for (uint32_t i = 0; i < reactors; ++i) {
         h.ReadHandle(); // H reactor
     }
