@@ -1,6 +1,5 @@
-// The header-variables, measurement, classes and object-map readers over the
-// drawings of the corpus. R2000 files are read through their section
-// locators; the other layouts join when their container is read.
+// The header-variables, measurement, classes and object-map readers over
+// every drawing of the corpus.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,16 +36,6 @@ const std::map<std::string, std::string> theKnownDifferences = {
     {"libredwg/2000/PolyLine2D.dwg", "its writer stores one byte (0xA0) after the last header variable"},
 };
 
-std::vector<dwgtest::CorpusFile> R2000Files()
-{
-    std::vector<dwgtest::CorpusFile> files;
-    for (const auto& f : dwgtest::SupportedFiles()) {
-        if (f.version == "AC1015") {
-            files.push_back(f);
-        }
-    }
-    return files;
-}
 
 // The handle of "*Model_Space" in the block table of a tree file.
 uint64_t TreeModelSpaceHandle(const std::string& treePath)
@@ -94,19 +83,19 @@ FileSections Open(const dwgtest::CorpusFile& file)
     s.view = DWGRD_MapFile(Base_UTF16String(dwgtest::FullPath(file.path)));
     s.version = DWGRM_Parser::ReadVersionCode(s.view);
     s.maintenance = DWGRM_Parser::ReadMaintenanceValue(s.view);
-    s.structure = DWGTest_Sections::ReadR2000(s.view);
+    s.structure = DWGRD_ReadFileStructure(s.view, s.version);
     return s;
 }
 
 } // namespace
 
-// The header variables of every R2000 file, and the streams used up to the
-// last bit of the stored data.
-TEST(RealFiles, HeaderVariablesOfR2000Files)
+// The header variables of every file, and the streams used up to the last
+// bit of the stored data.
+TEST(RealFiles, HeaderVariablesOfEveryFile)
 {
     DWGTEST_REQUIRE_DATA();
-    const auto files = R2000Files();
-    ASSERT_GE(files.size(), 29u);
+    const auto files = dwgtest::SupportedFiles();
+    ASSERT_GE(files.size(), 120u);
     for (const auto& file : files) {
         SCOPED_TRACE(file.path);
         FileSections s = Open(file);
@@ -133,10 +122,12 @@ TEST(RealFiles, HeaderVariablesOfR2000Files)
             DWGRM_HeaderSectionReader::Read(s.Section(DWGRD_SectionNames::kHeader), s.version, s.maintenance);
         EXPECT_EQ(read.modelSpaceBlockRecord, vars.modelSpaceBlockRecord);
         EXPECT_EQ(read.insertionUnits, vars.insertionUnits);
-        // R2000 files have none of the later variables.
-        EXPECT_EQ(read.shadowMode, 0);
-        EXPECT_EQ(read.dragVisualStyle, 0u);
-        EXPECT_TRUE(read.projectName.empty());
+        if (DWGRM_Version::Is(s.version, DWGRM_Version::kR2000)) {
+            // R2000 files have none of the later variables.
+            EXPECT_EQ(read.shadowMode, 0);
+            EXPECT_EQ(read.dragVisualStyle, 0u);
+            EXPECT_TRUE(read.projectName.empty());
+        }
         EXPECT_NE(read.namedObjectsDictionary, 0u);
     }
 }
@@ -153,11 +144,19 @@ TEST(RealFiles, ModelSpaceAndUnitsOfTheSampleDrawings)
     };
     const Expected expected[] = {
         {"acadsharp/samples/sample_AC1015.dwg", "acadsharp/samples/sample_AC1015_tree.json", 1, 0},
+        {"acadsharp/samples/sample_AC1021.dwg", "acadsharp/samples/sample_AC1021_tree.json", 1, 0},
+        {"acadsharp/samples/sample_AC1024.dwg", "acadsharp/samples/sample_AC1024_tree.json", 1, 0},
+        {"acadsharp/samples/sample_AC1027.dwg", "acadsharp/samples/sample_AC1027_tree.json", 1, 0},
+        {"acadsharp/samples/sample_AC1032.dwg", "acadsharp/samples/sample_AC1032_tree.json", 1, 0},
         {"libredwg/example_2000.dwg", nullptr, 4, 1},
+        {"libredwg/example_2007.dwg", nullptr, 4, 1},
+        {"libredwg/example_2010.dwg", nullptr, 4, 1},
+        {"libredwg/example_2013.dwg", nullptr, 4, 1},
+        {"libredwg/example_2018.dwg", nullptr, 4, 1},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.path);
-        dwgtest::CorpusFile file{e.path, "AC1015", 0, 0, {}};
+        dwgtest::CorpusFile file{e.path, "", 0, 0, {}};
         FileSections s = Open(file);
         const DWGRM_HeaderVariables vars =
             DWGRM_HeaderSectionReader::Read(s.Section(DWGRD_SectionNames::kHeader), s.version, s.maintenance);
@@ -169,13 +168,13 @@ TEST(RealFiles, ModelSpaceAndUnitsOfTheSampleDrawings)
     }
 }
 
-// Every R2000 file: the classes carry standard names, the object map counts
-// what the manifest lists, every offset starts a whole object, and the
-// model-space handle names a block header.
-TEST(RealFiles, ClassesAndObjectMapOfR2000Files)
+// Every file: the classes carry standard names, the object map counts what
+// the manifest lists, every offset starts a whole object, and the model-space
+// handle names a block header.
+TEST(RealFiles, ClassesAndObjectMapOfEveryFile)
 {
     DWGTEST_REQUIRE_DATA();
-    for (const auto& file : R2000Files()) {
+    for (const auto& file : dwgtest::SupportedFiles()) {
         SCOPED_TRACE(file.path);
         FileSections s = Open(file);
         const auto classes =
@@ -194,12 +193,15 @@ TEST(RealFiles, ClassesAndObjectMapOfR2000Files)
         }
         EXPECT_EQ(numbers.size(), classes.size());
         EXPECT_EQ(*numbers.begin(), 500);
-        if (classes.size() > 10) {
+        // Files that another program re-saved store layouts under their fixed
+        // type, without the class records AutoCAD writes.
+        const bool resavedElsewhere = file.notes.find("neither AutoCAD") != std::string::npos;
+        if (classes.size() > 10 && !resavedElsewhere) {
             EXPECT_TRUE(names.count("AcDbDictionaryWithDefault"));
             EXPECT_TRUE(names.count("AcDbLayout"));
             EXPECT_TRUE(names.count("AcDbPlaceHolder"));
         }
-        if (file.path == "acadsharp/samples/sample_AC1015.dwg") {
+        if (file.path.find("acadsharp/samples/sample_AC10") == 0) {
             for (const char* n : {"AcDbSubDMesh", "AcDbSortentsTable", "AcDbWipeout", "AcDbMLeader", "AcDbTable"}) {
                 EXPECT_TRUE(names.count(n)) << n;
             }
@@ -216,8 +218,10 @@ TEST(RealFiles, ClassesAndObjectMapOfR2000Files)
             DWGRM_HeaderSectionReader::Read(s.Section(DWGRD_SectionNames::kHeader), s.version, s.maintenance);
         std::set<uint64_t> handles;
         uint16_t modelSpaceType = 0;
+        Base_ProgressStatus status;
         for (uint32_t offset : offsets) {
-            const auto prefix = DWGTest_ObjectImage::ReadPrefix(s.view.begin, s.view.end, offset, s.version);
+            const DWGRD_ByteSpan objects = s.Section(DWGRD_SectionNames::kObjects).data.Bytes(status);
+            const auto prefix = DWGTest_ObjectImage::ReadPrefix(objects.begin, objects.end, offset, s.version);
             ASSERT_TRUE(prefix.complete) << "object at " << offset;
             EXPECT_LE(prefix.handleStreamBits, prefix.size * 8);
             handles.insert(prefix.handle);
