@@ -6,6 +6,7 @@
 
 #include <Base_ProgressStatus.hxx>
 
+#include "FuzzQuietLog.hxx"
 #include "DWGBase_Exception.hxx"
 #include "DWGRD_FileStructure.hxx"
 #include "DWGRM_Parser.hxx"

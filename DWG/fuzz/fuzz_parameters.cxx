@@ -4,6 +4,7 @@
 
 #include <boost/archive/archive_exception.hpp>
 
+#include "FuzzQuietLog.hxx"
 #include "DWGExport_ConverterExportedFactory.hxx"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

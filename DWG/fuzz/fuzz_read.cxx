@@ -7,6 +7,7 @@
 #include <BaseError_UnsupportedVersion.hxx>
 #include <Base_ProgressStatus.hxx>
 
+#include "FuzzQuietLog.hxx"
 #include "DWGBase_Exception.hxx"
 #include "DWGRM_Parser.hxx"
 
