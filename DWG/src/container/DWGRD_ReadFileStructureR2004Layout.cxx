@@ -29,8 +29,6 @@ std::string Hex(uint64_t v)
     return buf;
 }
 
-// What a page of the R2007 layout can deliver: its stored bytes, or what its
-// compressed bytes can decode to, never more than its stated size.
 // What a page of the R2007 layout can deliver: the bytes it holds, or what
 // its compressed bytes can decode to, never more than its stated size.
 uint64_t PageCapacity2007(const DWGRD_SectionData::PageReference& ref, uint32_t compressed)
