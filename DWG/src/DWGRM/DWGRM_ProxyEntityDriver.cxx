@@ -12,9 +12,9 @@ namespace {
 // Size and opcode of a command, in bits.
 constexpr uint64_t kCommandHeadBits = 64;
 
-// One reader per kind of record; they hold no state, so every command of
-// every read shares them.
-const DWGRM_ProxyGraphicEntityDriver& RecordDriver(uint32_t opcode)
+// The reader of an opcode's record, or null for an opcode that no record
+// reads. They hold no state, so every command of every read shares them.
+const DWGRM_ProxyGraphicEntityDriver* RecordDriver(uint32_t opcode)
 {
     static const DWGRM_ProxyGraphicCircleDriver theCircle;
     static const DWGRM_ProxyGraphicCircularArcDriver theCircularArc;
@@ -33,26 +33,25 @@ const DWGRM_ProxyGraphicEntityDriver& RecordDriver(uint32_t opcode)
     static const DWGRM_ProxyGraphicPolylineWithNormalDriver thePolylineWithNormal;
     static const DWGRM_ProxyGraphicUnicodeTextDriver theText;
     static const DWGRM_ProxyGraphicUnicodeText2Driver theText2;
-    static const DWGRM_ProxyGraphicUnknownEntityDriver theUnknown;
     switch (opcode) {
-    case 2: return theCircle;
-    case 4: return theCircularArc;
-    case 6: return thePolyline;
-    case 7: return thePolygon;
-    case 14: return theColor;
-    case 16: return theLayer;
-    case 18: return theLineType;
-    case 19: return theMarker;
-    case 20: return theFillOn;
-    case 22: return theTrueColor;
-    case 23: return theLineWeight;
-    case 25: return theThickness;
-    case 29: return thePush;
-    case 31: return thePop;
-    case 32: return thePolylineWithNormal;
-    case 36: return theText;
-    case 38: return theText2;
-    default: return theUnknown;
+    case 2: return &theCircle;
+    case 4: return &theCircularArc;
+    case 6: return &thePolyline;
+    case 7: return &thePolygon;
+    case 14: return &theColor;
+    case 16: return &theLayer;
+    case 18: return &theLineType;
+    case 19: return &theMarker;
+    case 20: return &theFillOn;
+    case 22: return &theTrueColor;
+    case 23: return &theLineWeight;
+    case 25: return &theThickness;
+    case 29: return &thePush;
+    case 31: return &thePop;
+    case 32: return &thePolylineWithNormal;
+    case 36: return &theText;
+    case 38: return &theText2;
+    default: return nullptr;
     }
 }
 
@@ -129,14 +128,16 @@ Base_Handle<DWGSchema_ProxyGraphicEntity> DWGRM_ProxyEntityDriver::ReadGraphicsC
     data.SetLimit(end);
     in.Seek(end);
 
-    const DWGRM_ProxyGraphicEntityDriver& driver = RecordDriver(opcode);
     Base_Handle<DWGSchema_ProxyGraphicEntity> record;
-    driver.Create(record);
-    if (auto* unknown = dynamic_cast<DWGSchema_ProxyGraphicUnknownEntity*>(record.get())) {
-        unknown->opcode = opcode;
-        unknown->bytes = data.ReadBytes(static_cast<std::size_t>(size - 8)); // RC command data
+    if (const DWGRM_ProxyGraphicEntityDriver* driver = RecordDriver(opcode)) {
+        driver->Create(record);
+        driver->Read(data, *record, info);
     } else {
-        driver.Read(data, *record, info);
+        static const DWGRM_ProxyGraphicUnknownEntityDriver theUnknown;
+        theUnknown.Create(record);
+        auto& unknown = static_cast<DWGSchema_ProxyGraphicUnknownEntity&>(*record);
+        unknown.opcode = opcode;
+        unknown.bytes = data.ReadBytes(static_cast<std::size_t>(size - 8)); // RC command data
     }
     return record;
 }
