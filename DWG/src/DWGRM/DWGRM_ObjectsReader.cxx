@@ -196,10 +196,11 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
             continue;
         }
         DWGSchema_Object* object = created.get();
-        if (auto* proxy = dynamic_cast<DWGSchema_ProxyEntity*>(object)) {
+        if (driver == classDrivers.proxyDriver.get()) {
+            // Only the proxy-entity driver makes proxy entities.
             const auto name = proxyNames.find(type);
             if (name != proxyNames.end()) {
-                proxy->className = name->second;
+                static_cast<DWGSchema_ProxyEntity*>(object)->className = name->second;
             }
         }
         const std::size_t before = objects.size();

@@ -187,8 +187,9 @@ protected:
 std::vector<std::string> Classes(const DWGSchema_ProxyEntity& proxy)
 {
     std::vector<std::string> names;
-    for (const auto& record : proxy.records) {
-        names.push_back(DWGBase_ClassName(typeid(*record)));
+    for (const auto& handle : proxy.records) {
+        const DWGSchema_ProxyGraphicEntity& record = *handle;
+        names.push_back(DWGBase_ClassName(typeid(record)));
     }
     return names;
 }
@@ -339,7 +340,7 @@ TEST_F(ProxyEntityRead, DamagedCommandsStopTheGraphics)
             EXPECT_EQ(p.proxy->declaredCommandCount, c.declared);
             EXPECT_EQ(p.proxy->records.size(), c.records);
             if (!p.proxy->records.empty()) {
-                EXPECT_EQ(DWGBase_ClassName(typeid(*p.proxy->records[0])), "DWGSchema_ProxyGraphicCircle");
+                EXPECT_EQ(Classes(*p.proxy)[0], "DWGSchema_ProxyGraphicCircle");
             }
             EXPECT_EQ(p.proxy->layer, myLayer);
             EXPECT_TRUE(p.exact);

@@ -58,7 +58,8 @@ const T& As(const Base_Handle<DWGSchema_ProxyGraphicEntity>& record)
 {
     const T* typed = dynamic_cast<const T*>(record.get());
     if (!typed) {
-        throw std::runtime_error("record of class " + DWGBase_ClassName(typeid(*record)));
+        const DWGSchema_ProxyGraphicEntity& other = *record;
+        throw std::runtime_error("record of class " + DWGBase_ClassName(typeid(other)));
     }
     return *typed;
 }
@@ -309,7 +310,9 @@ TEST(ProxyGraphicRecords, EachDriverTakesExactlyItsData)
         const auto readAlone = [&](const DWGRM_ProxyGraphicEntityDriver& driver) {
             driver.Create(again);
             ASSERT_TRUE(again);
-            EXPECT_EQ(typeid(*again), typeid(*record));
+            const DWGSchema_ProxyGraphicEntity& first = *record;
+            const DWGSchema_ProxyGraphicEntity& second = *again;
+            EXPECT_EQ(typeid(second), typeid(first));
             driver.Read(alone, *again, theInfo);
         };
         switch (c.opcode) {

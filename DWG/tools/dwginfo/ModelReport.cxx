@@ -80,8 +80,9 @@ void WriteModelJson(const DWGBase_Model& model, JsonWriter& w)
             if (const auto* proxy = dynamic_cast<const DWGSchema_ProxyEntity*>(child)) {
                 w.Key("proxy_class").Value(Str(proxy->className));
                 std::map<std::string, uint64_t> kinds;
-                for (const auto& record : proxy->records) {
-                    std::string kind = DWGBase_ClassName(typeid(*record));
+                for (const auto& handle : proxy->records) {
+                    const DWGSchema_ProxyGraphicEntity& record = *handle;
+                    std::string kind = DWGBase_ClassName(typeid(record));
                     const std::string prefix = "DWGSchema_ProxyGraphic";
                     if (kind.compare(0, prefix.size(), prefix) == 0) {
                         kind.erase(0, prefix.size());
