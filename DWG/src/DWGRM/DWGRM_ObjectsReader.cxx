@@ -6,8 +6,10 @@
 
 #include "DWGBase_ClassName.hxx"
 #include "DWGRM_DriverRegistry.hxx"
+#include "DWGRM_ProxyEntityDriver.hxx"
 #include "DWGRM_R15CleanerEntityContainers.hxx"
 #include "DWGRM_Version.hxx"
+#include "DWGSchema_ProxyEntity.hxx"
 
 namespace morva::internal {
 
@@ -93,6 +95,13 @@ DWGRM_ObjectsReader::ClassDriverMap DWGRM_ObjectsReader::BuildClassDriverMap(
     for (const auto& record : classes) {
         const DWGRM_BaseDriver* driver =
             registry.Find(std::string(record.className.begin(), record.className.end()));
+        if (!driver && record.itemClassId == DWGRM_ClassRecord::kEntityClass) {
+            // Entities of a class that no driver reads keep their graphics.
+            if (!map.proxyDriver) {
+                map.proxyDriver = std::make_unique<DWGRM_ProxyEntityDriver>();
+            }
+            driver = map.proxyDriver.get();
+        }
         if (driver) {
             map.drivers.emplace(record.classNumber, driver);
         }
@@ -114,7 +123,7 @@ DWGRM_ObjectsReader::ProxyClassNames DWGRM_ObjectsReader::BuildProxyClassNames(
 
 DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
     DWGRD_ByteSpan section, const DWGBase_Vector<uint32_t>& offsets, const ClassDriverMap& classDrivers,
-    const ProxyClassNames& /*proxyNames*/, const DWGBase_Vector<DWGRM_ClassRecord>& classes,
+    const ProxyClassNames& proxyNames, const DWGBase_Vector<DWGRM_ClassRecord>& classes,
     DWGRM_HandleMap& objects, int32_t version, DWGBase_ReadReport* report)
 {
     DWGBase_Vector<Stub> stubs;
@@ -187,6 +196,13 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
             continue;
         }
         DWGSchema_Object* object = created.get();
+        if (driver == classDrivers.proxyDriver.get()) {
+            // Only the proxy-entity driver makes proxy entities.
+            const auto name = proxyNames.find(type);
+            if (name != proxyNames.end()) {
+                static_cast<DWGSchema_ProxyEntity*>(object)->className = name->second;
+            }
+        }
         const std::size_t before = objects.size();
         hint = objects.emplace_hint(hint, handle, Base_Handle<DWGSchema_BaseEntity>(std::move(created)));
         if (objects.size() == before) {

@@ -17,6 +17,22 @@
 #include "TestData.hxx"
 #include "TreeFile.hxx"
 
+// -- Proxy entities --
+#include "DWGRM_DriverRegistry.hxx"
+
+namespace {
+
+// AutoCAD's name of an entity class of the samples, as kTreeClasses keys the
+// proxy entities: the entities of a class become proxy entities exactly when
+// no driver reads the class.
+std::string ProxyTreeClass(const char* treeName, const char* className)
+{
+    const bool hasDriver = morva::internal::DWGRM_CustomClassDriverRegistry::Instance().Find(className) != nullptr;
+    return hasDriver ? std::string(treeName) + " (read by its own driver)" : std::string(treeName);
+}
+
+} // namespace
+
 using namespace morva;
 using namespace morva::internal;
 
@@ -59,6 +75,7 @@ const std::map<std::string, std::string> kPartialReads = {
     // -- Modeler geometry --
 
     // -- Proxy entities --
+    {"DWGSchema_ProxyEntity", "the data of the entity's own class after the common entity data is not read"},
 };
 
 // Where AutoCAD's tree and the files differ, and why:
@@ -91,6 +108,14 @@ const std::map<std::string, std::string> kTreeClasses = {
     // -- Modeler geometry --
 
     // -- Proxy entities --
+    // The samples' entity classes that no driver reads (their class records
+    // carry the entity item class id 0x1F2).
+    {ProxyTreeClass("Wipeout", "AcDbWipeout"), "DWGSchema_ProxyEntity"},
+    {ProxyTreeClass("RasterImage", "AcDbRasterImage"), "DWGSchema_ProxyEntity"},
+    {ProxyTreeClass("PdfReference", "AcDbPdfReference"), "DWGSchema_ProxyEntity"},
+    {ProxyTreeClass("Table", "AcDbTable"), "DWGSchema_ProxyEntity"},
+    {ProxyTreeClass("MLeader", "AcDbMLeader"), "DWGSchema_ProxyEntity"},
+    {ProxyTreeClass("SubDMesh", "AcDbSubDMesh"), "DWGSchema_ProxyEntity"},
 };
 
 std::shared_ptr<DWGBase_Model> Parse(const std::string& relative)

@@ -54,5 +54,22 @@ void DumpFields(const DWGSchema_Dictionary& o, JsonWriter& w);
 // -- Modeler geometry --
 
 // -- Proxy entities --
+void DumpFields(const DWGSchema_ProxyEntity& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicCircle& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicCircularArc& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicPolyline& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicPolygon& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicSubentColor& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicSubentLayer& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicSubentLineType& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicSubentMarker& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicSubentFillOn& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicSubentTrueColor& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicSubentLineWeight& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicSubentThickness& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicPushModelXForm& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicPolylineWithNormal& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicUnicodeText& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ProxyGraphicUnicodeText2& o, JsonWriter& w);
 
 } // namespace dwginfo

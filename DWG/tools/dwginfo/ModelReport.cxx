@@ -7,6 +7,9 @@
 #include "DWGSchema_LType.hxx"
 #include "DWGSchema_Layer.hxx"
 
+// -- Proxy entities --
+#include "DWGSchema_ProxyEntity.hxx"
+
 namespace dwginfo {
 
 using namespace morva::internal;
@@ -74,6 +77,24 @@ void WriteModelJson(const DWGBase_Model& model, JsonWriter& w)
             w.Key("visible").Value(child->visible);
 
             // -- Proxy entities --
+            if (const auto* proxy = dynamic_cast<const DWGSchema_ProxyEntity*>(child)) {
+                w.Key("proxy_class").Value(Str(proxy->className));
+                std::map<std::string, uint64_t> kinds;
+                for (const auto& handle : proxy->records) {
+                    const DWGSchema_ProxyGraphicEntity& record = *handle;
+                    std::string kind = DWGBase_ClassName(typeid(record));
+                    const std::string prefix = "DWGSchema_ProxyGraphic";
+                    if (kind.compare(0, prefix.size(), prefix) == 0) {
+                        kind.erase(0, prefix.size());
+                    }
+                    ++kinds[kind];
+                }
+                w.Key("proxy_graphics").BeginObject();
+                for (const auto& [kind, count] : kinds) {
+                    w.Key(kind).Value(count);
+                }
+                w.EndObject();
+            }
             w.EndObject();
         }
         w.EndArray();
