@@ -25,7 +25,8 @@ std::map<std::string, uint64_t> CountByClass(const DWGBase_Model& model)
 {
     std::map<std::string, uint64_t> counts;
     for (const auto& object : model.objects) {
-        ++counts[DWGBase_ClassName(typeid(*object))];
+        const DWGSchema_BaseEntity& entity = *object;
+        ++counts[DWGBase_ClassName(typeid(entity))];
     }
     return counts;
 }
