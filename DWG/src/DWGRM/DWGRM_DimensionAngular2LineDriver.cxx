@@ -3,7 +3,7 @@
 namespace morva::internal {
 
 void DWGRM_DimensionAngular2LineDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Object& object,
-                               const DWGRM_ObjectReadInfo& info) const
+                                             const DWGRM_ObjectReadInfo& info) const
 {
     DWGSchema_DimensionAngular2Line& dimension = As(object);
     DWGRM_ObjectStreams streams = DWGRM_ObjectStreams::Open(view, info);

@@ -6,7 +6,8 @@
 
 namespace morva::internal {
 
-class DWGRM_DimensionAngular2LineDriver : public DWGRM_TypedDriver<DWGSchema_DimensionAngular2Line, DWGRM_DimensionDriver>
+class DWGRM_DimensionAngular2LineDriver
+    : public DWGRM_TypedDriver<DWGSchema_DimensionAngular2Line, DWGRM_DimensionDriver>
 {
 public:
     void Read(const DWGRM_BitViewReader& view, DWGSchema_Object& object,

@@ -120,7 +120,8 @@ Base_Handle<DWGSchema_Object> ReadSplineEdge(DWGRM_BitViewReader& d, int32_t ver
     const bool rational = d.ReadBit(); // B 73 rational
     data->periodic = d.ReadBit();      // B 74 periodic
     const uint32_t knots = d.BoundedCount(SignedLong(d), 2); // BL 95 knot count
-    const uint32_t controls = d.BoundedCount(SignedLong(d), kRawPointBits + (rational ? 2 : 0)); // BL 96 control-point count
+    const uint32_t controlBits = kRawPointBits + (rational ? 2 : 0);
+    const uint32_t controls = d.BoundedCount(SignedLong(d), controlBits); // BL 96 control-point count
     data->knots.reserve(knots);
     for (uint32_t i = 0; i < knots && !d.Overrun(); ++i) {
         data->knots.push_back(d.ReadBitDouble()); // BD 40 knot
@@ -254,7 +255,8 @@ void DWGRM_HatchDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Object& 
     }
     hatch.style = d.ReadBitShort();                    // BS 75 style
     const uint16_t patternType = d.ReadBitShort();     // BS 76 pattern type
-    hatch.patternType = patternType <= DWGSchema_Hatch::Custom ? uint32_t(patternType) : uint32_t(DWGSchema_Hatch::UserDefined);
+    hatch.patternType = patternType <= DWGSchema_Hatch::Custom ? uint32_t(patternType)
+                                                                : uint32_t(DWGSchema_Hatch::UserDefined);
     if (!hatch.solidFill) {
         ReadPattern(d, hatch);
     }

@@ -162,7 +162,8 @@ std::vector<Kind> Kinds()
 {
     using C = Code;
     return {
-        {"aligned", 22, std::make_shared<DWGRM_DimensionAlignedDriver>(), {C::Point3BD, C::Point3BD, C::Point3BD, C::BD},
+        {"aligned", 22, std::make_shared<DWGRM_DimensionAlignedDriver>(),
+         {C::Point3BD, C::Point3BD, C::Point3BD, C::BD},
          [](const DWGSchema_Object& o, std::vector<double>& d, std::vector<bool>&) {
              const auto& x = Cast<DWGSchema_DimensionAligned>(o);
              Push(d, x.firstExtensionLinePoint);
@@ -291,8 +292,9 @@ TEST(DimensionDrivers, RadiusAndDiameterReadTheSameStoredFieldsAlike)
         DWGSchema_DimensionDiameter diameter;
         EXPECT_TRUE(ReadImage(DWGRM_DimensionRadiusDriver(), radiusImage, radius, drawing).Exact());
         EXPECT_TRUE(ReadImage(DWGRM_DimensionDiameterDriver(), diameterImage, diameter, drawing).Exact());
-        EXPECT_EQ((std::vector<double>{radius.centerPoint.z, radius.circlePoint.x, radius.leaderLength}),
-                  (std::vector<double>{diameter.firstChordPoint.z, diameter.secondChordPoint.x, diameter.leaderLength}));
+        const std::vector<double> radial{radius.centerPoint.z, radius.circlePoint.x, radius.leaderLength};
+        const std::vector<double> chord{diameter.firstChordPoint.z, diameter.secondChordPoint.x, diameter.leaderLength};
+        EXPECT_EQ(radial, chord);
         EXPECT_EQ(radius.circlePoint.z, 6.0);
         EXPECT_EQ(diameter.secondChordPoint.z, 6.0);
     }

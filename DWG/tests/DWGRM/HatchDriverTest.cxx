@@ -433,18 +433,21 @@ TEST(HatchDriver, DamagedCountsReadNothing)
     auto spline = [](const DWGSchema_Hatch& h) { return Curve<DWGSchema_Spline>(h, 1, 3); };
     const Case cases[] = {
         {"gradient colours", Count::GradientColors, false, nullptr},
-        {"paths", Count::Paths, false, [](const DWGSchema_Hatch& h) { return h.paths.size() + h.pathFlags.size() + h.polylinePaths.size(); }},
+        {"paths", Count::Paths, false,
+         [](const DWGSchema_Hatch& h) { return h.paths.size() + h.pathFlags.size() + h.polylinePaths.size(); }},
         {"vertices", Count::Vertices, false,
          [](const DWGSchema_Hatch& h) {
              const auto* p = Curve<DWGSchema_LWPolyline>(h, 0, 0);
              return p ? p->points.size() + p->bulges.size() : 99;
          }},
-        {"edges", Count::Edges, false, [](const DWGSchema_Hatch& h) { return h.paths.size() == 2 ? h.paths[1].size() : 99; }},
+        {"edges", Count::Edges, false,
+         [](const DWGSchema_Hatch& h) { return h.paths.size() == 2 ? h.paths[1].size() : 99; }},
         {"knots", Count::Knots, false,
          [spline](const DWGSchema_Hatch& h) { return spline(h) ? spline(h)->controlPoints->knots.size() : 99; }},
         {"control points", Count::ControlPoints, false,
          [spline](const DWGSchema_Hatch& h) {
-             return spline(h) ? spline(h)->controlPoints->controlPoints.size() + spline(h)->controlPoints->weights.size() : 99;
+             const auto* s = spline(h);
+             return s ? s->controlPoints->controlPoints.size() + s->controlPoints->weights.size() : 99;
          }},
         {"fit points", Count::FitPoints, false,
          [spline](const DWGSchema_Hatch& h) { return spline(h) ? spline(h)->fitPoints->fitPoints.size() : 99; }},

@@ -75,7 +75,10 @@ public:
     }
     Text& operator<<(const DWGBase_Point3d& p) { return *this << p.x << p.y << p.z; }
     Text& operator<<(const DWGBase_Point2d& p) { return *this << p.x << p.y; }
-    Text& operator<<(const DWGBase_String& s) { return *this << std::string("\"" + std::string(s.c_str()) + "\"").c_str(); }
+    Text& operator<<(const DWGBase_String& s)
+    {
+        return *this << ("\"" + std::string(s.c_str()) + "\"").c_str();
+    }
     const std::string& str() const { return myText; }
 
 private:
@@ -188,9 +191,12 @@ std::vector<double> MeasuredByPoints(const DWGSchema_Dimension& dim)
         return {std::abs((b.x - a.x) * std::cos(x->dimensionRotation) + (b.y - a.y) * std::sin(x->dimensionRotation))};
     }
     if (const auto* x = dynamic_cast<const DWGSchema_DimensionAngular2Line*>(&dim)) {
-        const double first = std::atan2(x->firstLineEnd.y - x->firstLineStart.y, x->firstLineEnd.x - x->firstLineStart.x);
-        const double second =
-            std::atan2(x->secondLineEnd.y - x->secondLineStart.y, x->secondLineEnd.x - x->secondLineStart.x);
+        const DWGBase_Point3d& a = x->firstLineStart;
+        const DWGBase_Point3d& b = x->firstLineEnd;
+        const DWGBase_Point3d& c = x->secondLineStart;
+        const DWGBase_Point3d& e = x->secondLineEnd;
+        const double first = std::atan2(b.y - a.y, b.x - a.x);
+        const double second = std::atan2(e.y - c.y, e.x - c.x);
         const double between = std::fmod(std::abs(first - second), pi);
         return {between, pi - between};
     }
