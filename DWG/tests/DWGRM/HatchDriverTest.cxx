@@ -53,21 +53,21 @@ struct HatchImage
     std::vector<uint8_t> extraEdgeTypes;
 };
 
-uint32_t Stored(const HatchImage& spec, Count which, uint32_t actual, bool& writeItems)
+uint32_t Stored(const HatchImage& shape, Count which, uint32_t actual, bool& writeItems)
 {
-    const auto it = spec.damaged.find(which);
-    writeItems = it == spec.damaged.end();
+    const auto it = shape.damaged.find(which);
+    writeItems = it == shape.damaged.end();
     return writeItems ? actual : static_cast<uint32_t>(it->second);
 }
 
-void WriteCount(DWGTest_BitWriter& d, const HatchImage& spec, Count which, uint32_t actual, bool& writeItems)
+void WriteCount(DWGTest_BitWriter& d, const HatchImage& shape, Count which, uint32_t actual, bool& writeItems)
 {
-    d.WriteBitLong(Stored(spec, which, actual, writeItems));
+    d.WriteBitLong(Stored(shape, which, actual, writeItems));
 }
 
-void WriteShortCount(DWGTest_BitWriter& d, const HatchImage& spec, Count which, uint16_t actual, bool& writeItems)
+void WriteShortCount(DWGTest_BitWriter& d, const HatchImage& shape, Count which, uint16_t actual, bool& writeItems)
 {
-    d.WriteBitShort(static_cast<uint16_t>(Stored(spec, which, actual, writeItems)));
+    d.WriteBitShort(static_cast<uint16_t>(Stored(shape, which, actual, writeItems)));
 }
 
 void Write2RD(DWGTest_BitWriter& d, double x, double y)
@@ -79,16 +79,16 @@ void Write2RD(DWGTest_BitWriter& d, double x, double y)
 // path with a line, a circular arc, an elliptic arc and a rational spline
 // with fit data, both with a boundary object; a pattern of two lines; one
 // seed point; from R2004 on a gradient of two colours.
-DWGTest_ObjectImage Build(const HatchImage& spec)
+DWGTest_ObjectImage Build(const HatchImage& shape)
 {
-    DWGTest_ObjectImage image(spec.version, 78, 0x40);
+    DWGTest_ObjectImage image(shape.version, 78, 0x40);
     DWGTest_BitWriter& d = image.Data();
     DWGTest_BitWriter& h = image.Handles();
     bool items = true;
     WriteEntityPrelude(image);
-    if (V::Since(spec.version, V::kR2004)) {
+    if (V::Since(shape.version, V::kR2004)) {
         d.WriteBitLong(1).WriteBitLong(0).WriteBitDouble(0.5).WriteBitDouble(0.25).WriteBitLong(0).WriteBitDouble(0.0);
-        WriteCount(d, spec, Count::GradientColors, 2, items);
+        WriteCount(d, shape, Count::GradientColors, 2, items);
         for (int i = 0; items && i < 2; ++i) {
             d.WriteBitDouble(i);
             DWGTest_Cmc color;
@@ -100,28 +100,28 @@ DWGTest_ObjectImage Build(const HatchImage& spec)
         image.Strings().WriteText("LINEAR");
     }
     d.WriteBitDouble(2.0).Write3BitDouble(0.0, 0.0, 1.0); // elevation, extrusion
-    image.Strings().WriteText(spec.solid ? "SOLID" : "ANSI31");
-    d.WriteBit(spec.solid).WriteBit(true); // solid fill, associative
+    image.Strings().WriteText(shape.solid ? "SOLID" : "ANSI31");
+    d.WriteBit(shape.solid).WriteBit(true); // solid fill, associative
 
-    WriteCount(d, spec, Count::Paths, 2, items);
+    WriteCount(d, shape, Count::Paths, 2, items);
     if (items) {
-        d.WriteBitLong(spec.firstPathFlags);
+        d.WriteBitLong(shape.firstPathFlags);
         d.WriteBit(true).WriteBit(true); // has bulges, closed
         bool vertices = true;
-        WriteCount(d, spec, Count::Vertices, 3, vertices);
+        WriteCount(d, shape, Count::Vertices, 3, vertices);
         for (int i = 0; vertices && i < 3; ++i) {
             Write2RD(d, 10.0 + i, 20.0 + i);
             d.WriteBitDouble(i == 1 ? 0.5 : 0.0);
         }
         bool objects = true;
-        WriteCount(d, spec, Count::BoundaryObjects, 1, objects);
+        WriteCount(d, shape, Count::BoundaryObjects, 1, objects);
         if (objects) {
             h.WriteHandle(4, 0x51);
         }
 
         d.WriteBitLong(0x01); // edge path, external
         bool edges = true;
-        WriteCount(d, spec, Count::Edges, uint32_t(4 + spec.extraEdgeTypes.size()), edges);
+        WriteCount(d, shape, Count::Edges, uint32_t(4 + shape.extraEdgeTypes.size()), edges);
         if (edges) {
             d.WriteRawChar(1); // line
             Write2RD(d, 1.0, 2.0);
@@ -129,7 +129,7 @@ DWGTest_ObjectImage Build(const HatchImage& spec)
             d.WriteRawChar(2); // circular arc
             Write2RD(d, 5.0, 6.0);
             d.WriteBitDouble(1.5).WriteBitDouble(0.0).WriteBitDouble(1.25).WriteBit(false);
-            for (uint8_t type : spec.extraEdgeTypes) {
+            for (uint8_t type : shape.extraEdgeTypes) {
                 d.WriteRawChar(type);
             }
             d.WriteRawChar(3); // elliptic arc
@@ -140,8 +140,8 @@ DWGTest_ObjectImage Build(const HatchImage& spec)
             d.WriteBitLong(3).WriteBit(true).WriteBit(false); // degree, rational, periodic
             bool knots = true;
             bool controls = true;
-            WriteCount(d, spec, Count::Knots, 8, knots);
-            WriteCount(d, spec, Count::ControlPoints, 4, controls);
+            WriteCount(d, shape, Count::Knots, 8, knots);
+            WriteCount(d, shape, Count::ControlPoints, 4, controls);
             for (int i = 0; knots && i < 8; ++i) {
                 d.WriteBitDouble(i < 4 ? 0.0 : 1.0);
             }
@@ -149,9 +149,9 @@ DWGTest_ObjectImage Build(const HatchImage& spec)
                 Write2RD(d, 30.0 + i, 40.0 - i);
                 d.WriteBitDouble(1.0 + i);
             }
-            if (V::Since(spec.version, V::kR2010)) {
+            if (V::Since(shape.version, V::kR2010)) {
                 bool fit = true;
-                WriteCount(d, spec, Count::FitPoints, 2, fit);
+                WriteCount(d, shape, Count::FitPoints, 2, fit);
                 if (fit) {
                     Write2RD(d, 30.0, 40.0);
                     Write2RD(d, 33.0, 37.0);
@@ -163,25 +163,25 @@ DWGTest_ObjectImage Build(const HatchImage& spec)
         d.WriteBitLong(0); // no boundary objects
     }
     d.WriteBitShort(1);                // style
-    d.WriteBitShort(spec.patternType); // pattern type
-    if (!spec.solid) {
+    d.WriteBitShort(shape.patternType); // pattern type
+    if (!shape.solid) {
         d.WriteBitDouble(0.785).WriteBitDouble(2.5).WriteBit(true); // angle, scale, double
         bool lines = true;
-        WriteShortCount(d, spec, Count::PatternLines, 2, lines);
+        WriteShortCount(d, shape, Count::PatternLines, 2, lines);
         for (int i = 0; lines && i < 2; ++i) {
             d.WriteBitDouble(0.5 * i).WriteBitDouble(1.0).WriteBitDouble(2.0).WriteBitDouble(-0.5).WriteBitDouble(3.0);
             bool dashes = true;
-            WriteShortCount(d, spec, Count::Dashes, i == 0 ? 2 : 0, dashes);
+            WriteShortCount(d, shape, Count::Dashes, i == 0 ? 2 : 0, dashes);
             for (int j = 0; dashes && i == 0 && j < 2; ++j) {
                 d.WriteBitDouble(j == 0 ? 0.75 : -0.25);
             }
         }
     }
-    if (spec.pixelSize) {
+    if (shape.pixelSize) {
         d.WriteBitDouble(0.01);
     }
     bool seeds = true;
-    WriteCount(d, spec, Count::Seeds, 1, seeds);
+    WriteCount(d, shape, Count::Seeds, 1, seeds);
     if (seeds) {
         Write2RD(d, 11.0, 21.0);
     }
@@ -195,13 +195,13 @@ struct Result
     const DWGSchema_Hatch& Hatch() const { return dynamic_cast<const DWGSchema_Hatch&>(*object); }
 };
 
-Result Read(const HatchImage& spec)
+Result Read(const HatchImage& shape)
 {
     EntityDrawing drawing;
     const DWGRM_HatchDriver driver;
     Result result;
     driver.Create(result.object);
-    result.stop = ReadImage(driver, Build(spec), *result.object, drawing);
+    result.stop = ReadImage(driver, Build(shape), *result.object, drawing);
     return result;
 }
 
@@ -225,9 +225,9 @@ TEST(HatchDriver, PolylinePathAndEveryEdgeTypeInEveryVersion)
 {
     for (int32_t version : kAllVersions) {
         SCOPED_TRACE(version);
-        HatchImage spec;
-        spec.version = version;
-        const Result r = Read(spec);
+        HatchImage shape;
+        shape.version = version;
+        const Result r = Read(shape);
         EXPECT_TRUE(r.stop.Exact()) << "data left " << r.stop.dataLeft << ", handles left " << r.stop.handlesLeft;
         const DWGSchema_Hatch& hatch = r.Hatch();
 
@@ -323,10 +323,10 @@ TEST(HatchDriver, SplineFitDataOnlyFromR2010)
     // tangents follow the count.
     for (int32_t version : kAllVersions) {
         SCOPED_TRACE(version);
-        HatchImage spec;
-        spec.version = version;
-        spec.damaged[Count::FitPoints] = 0;
-        const Result r = Read(spec);
+        HatchImage shape;
+        shape.version = version;
+        shape.damaged[Count::FitPoints] = 0;
+        const Result r = Read(shape);
         EXPECT_TRUE(r.stop.Exact());
         const auto* spline = Curve<DWGSchema_Spline>(r.Hatch(), 1, 3);
         ASSERT_NE(spline, nullptr);
@@ -340,10 +340,10 @@ TEST(HatchDriver, SplineFitDataOnlyFromR2010)
 TEST(HatchDriver, SolidFillHasNoPattern)
 {
     for (int32_t version : {V::kR2000, V::kR2013}) {
-        HatchImage spec;
-        spec.version = version;
-        spec.solid = true;
-        const Result r = Read(spec);
+        HatchImage shape;
+        shape.version = version;
+        shape.solid = true;
+        const Result r = Read(shape);
         EXPECT_TRUE(r.stop.Exact());
         const DWGSchema_Hatch& hatch = r.Hatch();
         EXPECT_TRUE(hatch.solidFill);
@@ -371,10 +371,10 @@ TEST(HatchDriver, PathFlag4AsksForThePixelSize)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
-        HatchImage spec;
-        spec.firstPathFlags = c.flags;
-        spec.pixelSize = c.stored;
-        const Result r = Read(spec);
+        HatchImage shape;
+        shape.firstPathFlags = c.flags;
+        shape.pixelSize = c.stored;
+        const Result r = Read(shape);
         EXPECT_EQ(r.stop.Exact(), c.exact);
         EXPECT_EQ(r.Hatch().pathFlags[0], c.flags);
         EXPECT_TRUE(r.Hatch().polylinePaths[0]);
@@ -385,9 +385,9 @@ TEST(HatchDriver, PatternTypesOutsideTheKnownThreeReadAsUserDefined)
 {
     const std::pair<uint16_t, uint32_t> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {5, 0}, {0xFFFF, 0}};
     for (const auto& c : cases) {
-        HatchImage spec;
-        spec.patternType = c.first;
-        const Result r = Read(spec);
+        HatchImage shape;
+        shape.patternType = c.first;
+        const Result r = Read(shape);
         EXPECT_TRUE(r.stop.Exact());
         EXPECT_EQ(r.Hatch().patternType, c.second) << c.first;
     }
@@ -397,9 +397,9 @@ TEST(HatchDriver, UnknownEdgeTypeStopsThePathsAndKeepsWhatWasRead)
 {
     for (uint8_t type : {0, 5, 0xFF}) {
         SCOPED_TRACE(int(type));
-        HatchImage spec;
-        spec.extraEdgeTypes = {type};
-        const Result r = Read(spec);
+        HatchImage shape;
+        shape.extraEdgeTypes = {type};
+        const Result r = Read(shape);
         const DWGSchema_Hatch& hatch = r.Hatch();
         EXPECT_FALSE(r.stop.overrun);
         // The polyline path and the edges before the unknown one stay ...
@@ -460,9 +460,9 @@ TEST(HatchDriver, DamagedCountsReadNothing)
     for (const Case& c : cases) {
         for (bool negative : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (negative ? " -1" : " too large"));
-            HatchImage spec;
-            spec.damaged[c.count] = negative ? (c.isShort ? 0xFFFF : 0xFFFFFFFF) : (c.isShort ? 0x7FFF : 0x7FFFFFFF);
-            const Result r = Read(spec);
+            HatchImage shape;
+            shape.damaged[c.count] = negative ? (c.isShort ? 0xFFFF : 0xFFFFFFFF) : (c.isShort ? 0x7FFF : 0x7FFFFFFF);
+            const Result r = Read(shape);
             if (negative) {
                 EXPECT_TRUE(r.stop.Exact()) << "data left " << r.stop.dataLeft << ", handles left "
                                             << r.stop.handlesLeft;
@@ -480,9 +480,9 @@ TEST(HatchDriver, TruncatedImagesNeverReadPastTheirEnd)
 {
     for (int32_t version : {V::kR2000, V::kR2018}) {
         SCOPED_TRACE(version);
-        HatchImage spec;
-        spec.version = version;
-        DWGTest_ObjectImage whole = Build(spec);
+        HatchImage shape;
+        shape.version = version;
+        DWGTest_ObjectImage whole = Build(shape);
         for (uint64_t cut = 0; cut < whole.Data().BitCount(); cut += 5) {
             EntityDrawing drawing;
             DWGTest_ObjectImage image(version, 78, 0x40);
