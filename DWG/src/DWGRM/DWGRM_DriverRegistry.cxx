@@ -20,6 +20,13 @@
 // -- Texts, MTexts and leaders --
 
 // -- Dimensions and hatches --
+#include "DWGRM_ArcDimensionDriver.hxx"
+#include "DWGRM_DimensionAlignedDriver.hxx"
+#include "DWGRM_DimensionAngular2LineDriver.hxx"
+#include "DWGRM_DimensionDiameterDriver.hxx"
+#include "DWGRM_DimensionLinearDriver.hxx"
+#include "DWGRM_DimensionRadiusDriver.hxx"
+#include "DWGRM_HatchDriver.hxx"
 
 // -- Modeler geometry --
 
@@ -47,6 +54,12 @@ DWGRM_DriverRegistry::DWGRM_DriverRegistry()
     // -- Texts, MTexts and leaders --
 
     // -- Dimensions and hatches --
+    add(21, new DWGRM_DimensionLinearDriver());
+    add(22, new DWGRM_DimensionAlignedDriver());
+    add(24, new DWGRM_DimensionAngular2LineDriver());
+    add(25, new DWGRM_DimensionRadiusDriver());
+    add(26, new DWGRM_DimensionDiameterDriver());
+    add(78, new DWGRM_HatchDriver());
 
     // -- Modeler geometry --
 
@@ -90,6 +103,8 @@ DWGRM_CustomClassDriverRegistry::DWGRM_CustomClassDriverRegistry()
     // -- Texts, MTexts and leaders --
 
     // -- Dimensions and hatches --
+    add("AcDbArcDimension", new DWGRM_ArcDimensionDriver());
+    add("AcDbHatch", new DWGRM_HatchDriver());
 
     // -- Modeler geometry --
 

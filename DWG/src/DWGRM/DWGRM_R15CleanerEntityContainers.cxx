@@ -13,6 +13,11 @@
 // -- Texts, MTexts and leaders --
 
 // -- Dimensions and hatches --
+#include "DWGSchema_DimensionAligned.hxx"
+#include "DWGSchema_DimensionAngular2Line.hxx"
+#include "DWGSchema_DimensionDiameter.hxx"
+#include "DWGSchema_DimensionLinear.hxx"
+#include "DWGSchema_DimensionRadius.hxx"
 
 // -- Modeler geometry --
 
@@ -89,6 +94,32 @@ bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_Dictiona
 // -- Layouts, viewports, complex entities and OLE frames --
 
 // -- Dimensions and hatches --
+
+// A dimension claims its block.
+void DWGRM_R15CleanerEntityContainers::Impl::operator()(const DWGSchema_DimensionRadius& dimension)
+{
+    Claim(dimension.block, &dimension);
+}
+
+void DWGRM_R15CleanerEntityContainers::Impl::operator()(const DWGSchema_DimensionLinear& dimension)
+{
+    Claim(dimension.block, &dimension);
+}
+
+void DWGRM_R15CleanerEntityContainers::Impl::operator()(const DWGSchema_DimensionDiameter& dimension)
+{
+    Claim(dimension.block, &dimension);
+}
+
+void DWGRM_R15CleanerEntityContainers::Impl::operator()(const DWGSchema_DimensionAngular2Line& dimension)
+{
+    Claim(dimension.block, &dimension);
+}
+
+void DWGRM_R15CleanerEntityContainers::Impl::operator()(const DWGSchema_DimensionAligned& dimension)
+{
+    Claim(dimension.block, &dimension);
+}
 
 void DWGRM_R15CleanerEntityContainers::Run(const DWGRM_HandleMap& objects, const Spaces& spaces)
 {

@@ -49,6 +49,11 @@ public:
         // -- Texts, MTexts and leaders --
 
         // -- Dimensions and hatches --
+        void operator()(const DWGSchema_DimensionRadius& dimension) override;
+        void operator()(const DWGSchema_DimensionLinear& dimension) override;
+        void operator()(const DWGSchema_DimensionDiameter& dimension) override;
+        void operator()(const DWGSchema_DimensionAngular2Line& dimension) override;
+        void operator()(const DWGSchema_DimensionAligned& dimension) override;
 
         // -- Modeler geometry --
 

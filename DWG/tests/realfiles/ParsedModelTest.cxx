@@ -53,6 +53,8 @@ const std::set<std::string> kReadsEveryField = {
     // -- Texts, MTexts and leaders --
 
     // -- Dimensions and hatches --
+    "DWGSchema_ArcDimension", "DWGSchema_DimensionAligned", "DWGSchema_DimensionAngular2Line",
+    "DWGSchema_DimensionDiameter", "DWGSchema_DimensionLinear", "DWGSchema_DimensionRadius", "DWGSchema_Hatch",
 
     // -- Modeler geometry --
 
@@ -104,6 +106,13 @@ const std::map<std::string, std::string> kTreeClasses = {
     // -- Texts, MTexts and leaders --
 
     // -- Dimensions and hatches --
+    {"AlignedDimension", "DWGSchema_DimensionAligned"},
+    {"ArcDimension", "DWGSchema_ArcDimension"},
+    {"DiametricDimension", "DWGSchema_DimensionDiameter"},
+    {"Hatch", "DWGSchema_Hatch"},
+    {"LineAngularDimension2", "DWGSchema_DimensionAngular2Line"},
+    {"RadialDimension", "DWGSchema_DimensionRadius"},
+    {"RotatedDimension", "DWGSchema_DimensionLinear"},
 
     // -- Modeler geometry --
 

@@ -50,6 +50,13 @@ void DumpFields(const DWGSchema_Dictionary& o, JsonWriter& w);
 // -- Texts, MTexts and leaders --
 
 // -- Dimensions and hatches --
+void DumpFields(const DWGSchema_DimensionAligned& o, JsonWriter& w);
+void DumpFields(const DWGSchema_DimensionLinear& o, JsonWriter& w);
+void DumpFields(const DWGSchema_DimensionAngular2Line& o, JsonWriter& w);
+void DumpFields(const DWGSchema_DimensionDiameter& o, JsonWriter& w);
+void DumpFields(const DWGSchema_DimensionRadius& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ArcDimension& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Hatch& o, JsonWriter& w);
 
 // -- Modeler geometry --
 

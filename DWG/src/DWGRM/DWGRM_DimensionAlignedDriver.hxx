@@ -1,0 +1,16 @@
+#pragma once
+
+#include "DWGRM_DimensionDriver.hxx"
+#include "DWGRM_TypedDriver.hxx"
+#include "DWGSchema_DimensionAligned.hxx"
+
+namespace morva::internal {
+
+class DWGRM_DimensionAlignedDriver : public DWGRM_TypedDriver<DWGSchema_DimensionAligned, DWGRM_DimensionDriver>
+{
+public:
+    void Read(const DWGRM_BitViewReader& view, DWGSchema_Object& object,
+              const DWGRM_ObjectReadInfo& info) const override;
+};
+
+} // namespace morva::internal

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "DWGRM_DimensionDriver.hxx"
+#include "DWGRM_TypedDriver.hxx"
+#include "DWGSchema_DimensionAngular2Line.hxx"
+
+namespace morva::internal {
+
+class DWGRM_DimensionAngular2LineDriver
+    : public DWGRM_TypedDriver<DWGSchema_DimensionAngular2Line, DWGRM_DimensionDriver>
+{
+public:
+    void Read(const DWGRM_BitViewReader& view, DWGSchema_Object& object,
+              const DWGRM_ObjectReadInfo& info) const override;
+};
+
+} // namespace morva::internal

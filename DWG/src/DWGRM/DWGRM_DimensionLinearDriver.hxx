@@ -1,0 +1,16 @@
+#pragma once
+
+#include "DWGRM_DimensionDriver.hxx"
+#include "DWGRM_TypedDriver.hxx"
+#include "DWGSchema_DimensionLinear.hxx"
+
+namespace morva::internal {
+
+class DWGRM_DimensionLinearDriver : public DWGRM_TypedDriver<DWGSchema_DimensionLinear, DWGRM_DimensionDriver>
+{
+public:
+    void Read(const DWGRM_BitViewReader& view, DWGSchema_Object& object,
+              const DWGRM_ObjectReadInfo& info) const override;
+};
+
+} // namespace morva::internal
