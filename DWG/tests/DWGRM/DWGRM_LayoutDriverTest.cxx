@@ -6,7 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "DWGRM_ComplexEntityDriver.hxx"
+#include "DWGRM_DriverRegistry.hxx"
 #include "DWGRM_LayoutDriver.hxx"
+#include "DWGRM_Ole2FrameDriver.hxx"
+#include "DWGRM_ViewportDriver.hxx"
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_Layout.hxx"
 #include "DWGSchema_Viewport.hxx"
@@ -250,4 +254,25 @@ TEST_F(LayoutDriver, CutImagesReadWithinTheirBytes)
             }
         }
     }
+}
+
+// Layouts come under their fixed type in R2007 and later files and as a
+// custom class in R2000 files: both reach a layout driver, two instances.
+TEST(LayoutsRegistry, EachTypeAndClassNameReachesItsDriver)
+{
+    const DWGRM_DriverRegistry& types = DWGRM_DriverRegistry::Instance();
+    const DWGRM_CustomClassDriverRegistry& classes = DWGRM_CustomClassDriverRegistry::Instance();
+    const DWGRM_BaseDriver* byType = types.Find(82);
+    const DWGRM_BaseDriver* byName = classes.Find("AcDbLayout");
+    EXPECT_NE(dynamic_cast<const DWGRM_LayoutDriver*>(byType), nullptr);
+    EXPECT_NE(dynamic_cast<const DWGRM_LayoutDriver*>(byName), nullptr);
+    EXPECT_NE(byType, byName);
+    EXPECT_NE(dynamic_cast<const DWGRM_ViewportDriver*>(types.Find(34)), nullptr);
+    EXPECT_NE(dynamic_cast<const DWGRM_Ole2FrameDriver*>(types.Find(74)), nullptr);
+    EXPECT_NE(dynamic_cast<const DWGRM_Ole2FrameDriver*>(classes.Find("AcDbOle2Frame")), nullptr);
+    EXPECT_NE(dynamic_cast<const DWGRM_ComplexEntityDriver*>(classes.Find("AcDbComplexEntity")), nullptr);
+
+    Base_Handle<DWGSchema_Object> created;
+    byName->Create(created);
+    EXPECT_NE(dynamic_cast<const DWGSchema_Layout*>(created.get()), nullptr);
 }
