@@ -22,19 +22,19 @@ constexpr uint64_t kLayer = 0x10;
 constexpr uint64_t kLine = 0x70;
 constexpr uint64_t kMissing = 0x99;
 
-struct ObjectSegmentSpec
+struct ObjectSegmentRecord
 {
     uint64_t handle;
     double start[3];
     double end[3];
 };
-struct ValuedSegmentSpec
+struct ValuedSegmentRecord
 {
     double start[3];
     double end[3];
     double value;
 };
-struct ArcSpec
+struct ArcRecord
 {
     double centre[3];
     double normal[3];
@@ -42,18 +42,18 @@ struct ArcSpec
     double start[3];
     double sweep;
 };
-struct GroupSpec
+struct GroupRecord
 {
-    std::vector<ObjectSegmentSpec> objects;
-    std::vector<ValuedSegmentSpec> valued;
-    std::vector<ArcSpec> arcs;
+    std::vector<ObjectSegmentRecord> objects;
+    std::vector<ValuedSegmentRecord> valued;
+    std::vector<ArcRecord> arcs;
     //! Counts as stored, when not the lists' sizes.
     std::optional<uint32_t> storedObjects;
     std::optional<uint32_t> storedValued;
     std::optional<uint32_t> storedArcs;
 };
 
-void WriteGroup(DWGTest_ObjectImage& image, const GroupSpec& g)
+void WriteGroup(DWGTest_ObjectImage& image, const GroupRecord& g)
 {
     DWGTest_BitWriter& d = image.Data();
     d.WriteBitLong(g.storedObjects.value_or(static_cast<uint32_t>(g.objects.size())));
@@ -78,7 +78,7 @@ void WriteGroup(DWGTest_ObjectImage& image, const GroupSpec& g)
     }
 }
 
-DWGTest_ObjectImage BuildComplexEntity(int32_t version, const GroupSpec& first, const GroupSpec& second)
+DWGTest_ObjectImage BuildComplexEntity(int32_t version, const GroupRecord& first, const GroupRecord& second)
 {
     DWGTest_ObjectImage image(version, 0x1F4, kEntity);
     WriteEntityPrelude(image, kLayer);
@@ -101,7 +101,7 @@ protected:
         line = &drawing.Add<DWGSchema_Line>(kLine);
     }
 
-    DWGRM_ReadOutcome Read(int32_t version, const GroupSpec& first, const GroupSpec& second,
+    DWGRM_ReadOutcome Read(int32_t version, const GroupRecord& first, const GroupRecord& second,
                            DWGSchema_ComplexEntity& entity)
     {
         return ReadImage(driver, BuildComplexEntity(version, first, second).Build(), version, entity, drawing.map);
@@ -130,12 +130,12 @@ TEST_F(ComplexEntityDriver, SixEmptyListsReadNothing)
 
 TEST_F(ComplexEntityDriver, ReadsBothGroupsInFileOrder)
 {
-    GroupSpec first;
-    first.objects = std::vector<ObjectSegmentSpec>{{kLine, {1, 2, 3}, {4, 5, 6}}};
-    first.valued = std::vector<ValuedSegmentSpec>{{{0, 0, 0}, {1, 0, 0}, 2.5}, {{1, 0, 0}, {1, 1, 0}, -0.5}};
-    GroupSpec second;
-    second.objects = std::vector<ObjectSegmentSpec>{{kMissing, {7, 8, 0}, {9, 10, 0}}, {kLine, {0, 1, 0}, {0, 2, 0}}};
-    second.arcs = std::vector<ArcSpec>{{{10, 10, 0}, {0, 0, -1}, 2.0, {12, 10, 0}, 1.5}};
+    GroupRecord first;
+    first.objects = std::vector<ObjectSegmentRecord>{{kLine, {1, 2, 3}, {4, 5, 6}}};
+    first.valued = std::vector<ValuedSegmentRecord>{{{0, 0, 0}, {1, 0, 0}, 2.5}, {{1, 0, 0}, {1, 1, 0}, -0.5}};
+    GroupRecord second;
+    second.objects = std::vector<ObjectSegmentRecord>{{kMissing, {7, 8, 0}, {9, 10, 0}}, {kLine, {0, 1, 0}, {0, 2, 0}}};
+    second.arcs = std::vector<ArcRecord>{{{10, 10, 0}, {0, 0, -1}, 2.0, {12, 10, 0}, 1.5}};
     for (int32_t version : LayoutsTestVersions()) {
         SCOPED_TRACE(version);
         DWGSchema_ComplexEntity entity;
@@ -173,12 +173,12 @@ TEST_F(ComplexEntityDriver, NegativeCountsReadNothing)
 {
     for (int32_t version : LayoutsTestVersions()) {
         SCOPED_TRACE(version);
-        GroupSpec first;
+        GroupRecord first;
         first.storedObjects = 0xFFFFFFFF;
         first.storedValued = 0x80000000;
         first.storedArcs = 0xFFFFFFFF;
-        GroupSpec second;
-        second.valued = std::vector<ValuedSegmentSpec>{{{0, 0, 0}, {1, 0, 0}, 4.0}};
+        GroupRecord second;
+        second.valued = std::vector<ValuedSegmentRecord>{{{0, 0, 0}, {1, 0, 0}, 4.0}};
         DWGSchema_ComplexEntity entity;
         EXPECT_TRUE(StoppedExactly(Read(version, first, second, entity)));
         EXPECT_TRUE(entity.first.objectSegments.empty());
@@ -194,18 +194,18 @@ TEST_F(ComplexEntityDriver, ImpossibleCountsEndTheRead)
     struct Case
     {
         const char* name;
-        GroupSpec first;
+        GroupRecord first;
     };
-    GroupSpec objects;
+    GroupRecord objects;
     objects.storedObjects = 0x7FFFFFFF;
-    GroupSpec valued;
+    GroupRecord valued;
     valued.storedValued = 0x7FFFFFFF;
-    GroupSpec arcs;
-    arcs.objects = std::vector<ObjectSegmentSpec>{{kLine, {1, 2, 3}, {4, 5, 6}}};
+    GroupRecord arcs;
+    arcs.objects = std::vector<ObjectSegmentRecord>{{kLine, {1, 2, 3}, {4, 5, 6}}};
     arcs.storedArcs = 0x7FFFFFFF;
     const Case cases[] = {{"object segments", objects}, {"valued segments", valued}, {"arcs", arcs}};
-    GroupSpec second;
-    second.valued = std::vector<ValuedSegmentSpec>{{{0, 0, 0}, {1, 0, 0}, 4.0}};
+    GroupRecord second;
+    second.valued = std::vector<ValuedSegmentRecord>{{{0, 0, 0}, {1, 0, 0}, 4.0}};
     for (int32_t version : LayoutsTestVersions()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << version << " " << c.name);

@@ -30,7 +30,7 @@ constexpr uint64_t kViewport = 0x50;
 constexpr uint64_t kOtherViewport = 0x51;
 constexpr uint64_t kMissing = 0x99;
 
-struct LayoutSpec
+struct LayoutContent
 {
     uint64_t paperBlock = kPaperBlock;
     uint64_t lastViewport = kViewport;
@@ -40,7 +40,7 @@ struct LayoutSpec
     std::optional<uint32_t> storedViewportCount;
 };
 
-DWGTest_ObjectImage BuildLayout(int32_t version, const LayoutSpec& spec)
+DWGTest_ObjectImage BuildLayout(int32_t version, const LayoutContent& content)
 {
     using namespace DWGRM_Version;
     DWGTest_ObjectImage image(version, 82, kLayout);
@@ -76,10 +76,10 @@ DWGTest_ObjectImage BuildLayout(int32_t version, const LayoutSpec& spec)
     }
 
     s.WriteText("Layout7");
-    h.WriteHandle(5, spec.paperBlock);
-    d.WriteBitLong(static_cast<uint32_t>(spec.tabOrder));
+    h.WriteHandle(5, content.paperBlock);
+    d.WriteBitLong(static_cast<uint32_t>(content.tabOrder));
     d.WriteBitShort(1); // layout flags
-    h.WriteHandle(5, spec.lastViewport);
+    h.WriteHandle(5, content.lastViewport);
     d.Write3BitDouble(0.0, 0.0, 0.0);                    // UCS origin
     d.WriteRawDouble(0.0).WriteRawDouble(0.0);           // limits
     d.WriteRawDouble(12.0).WriteRawDouble(9.0);
@@ -92,8 +92,8 @@ DWGTest_ObjectImage BuildLayout(int32_t version, const LayoutSpec& spec)
     d.Write3BitDouble(13.0, 10.0, 0.0);
     h.WriteHandle(5, 0).WriteHandle(5, 0);               // base and named UCS
     if (Since(version, kR2007)) {
-        d.WriteBitLong(spec.storedViewportCount.value_or(static_cast<uint32_t>(spec.viewports.size())));
-        for (uint64_t viewport : spec.viewports) {
+        d.WriteBitLong(content.storedViewportCount.value_or(static_cast<uint32_t>(content.viewports.size())));
+        for (uint64_t viewport : content.viewports) {
             h.WriteHandle(4, viewport);
         }
     }
@@ -111,9 +111,9 @@ protected:
         otherViewport = &drawing.Add<DWGSchema_Viewport>(kOtherViewport);
     }
 
-    DWGRM_ReadOutcome Read(int32_t version, const LayoutSpec& spec, DWGSchema_Layout& layout)
+    DWGRM_ReadOutcome Read(int32_t version, const LayoutContent& content, DWGSchema_Layout& layout)
     {
-        return ReadImage(driver, BuildLayout(version, spec).Build(), version, layout, drawing.map);
+        return ReadImage(driver, BuildLayout(version, content).Build(), version, layout, drawing.map);
     }
 
     DWGRM_LayoutDriver driver;
@@ -136,7 +136,7 @@ TEST_F(LayoutDriver, ReadsEveryFieldInEveryVersion)
     for (int32_t version : LayoutsTestVersions()) {
         SCOPED_TRACE(version);
         DWGSchema_Layout layout;
-        EXPECT_TRUE(StoppedExactly(Read(version, LayoutSpec(), layout)));
+        EXPECT_TRUE(StoppedExactly(Read(version, LayoutContent(), layout)));
         EXPECT_EQ(Str(layout.name), "Layout7");
         EXPECT_EQ(Str(layout.pageSetupName), "Setup A");
         EXPECT_EQ(Str(layout.printerName), "Printer P");
@@ -169,11 +169,11 @@ TEST_F(LayoutDriver, ReferencesOfTheWrongClassStayNull)
 {
     for (int32_t version : LayoutsTestVersions()) {
         SCOPED_TRACE(version);
-        LayoutSpec spec;
-        spec.paperBlock = kViewport;   // a viewport where the block belongs
-        spec.lastViewport = kOtherBlock; // a block where the viewport belongs
+        LayoutContent content;
+        content.paperBlock = kViewport;   // a viewport where the block belongs
+        content.lastViewport = kOtherBlock; // a block where the viewport belongs
         DWGSchema_Layout layout;
-        EXPECT_TRUE(StoppedExactly(Read(version, spec, layout)));
+        EXPECT_TRUE(StoppedExactly(Read(version, content, layout)));
         EXPECT_EQ(layout.paperSpaceBlock, nullptr);
         EXPECT_EQ(layout.lastActiveViewport, nullptr);
 
@@ -209,11 +209,11 @@ TEST_F(LayoutDriver, NegativeAndImpossibleViewportCounts)
         }
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << version << " " << c.name);
-            LayoutSpec spec;
-            spec.viewports.assign(c.written, kViewport);
-            spec.storedViewportCount = c.stored;
+            LayoutContent content;
+            content.viewports.assign(c.written, kViewport);
+            content.storedViewportCount = c.stored;
             DWGSchema_Layout layout;
-            const DWGRM_ReadOutcome outcome = Read(version, spec, layout);
+            const DWGRM_ReadOutcome outcome = Read(version, content, layout);
             EXPECT_EQ(layout.viewports.size(), c.kept);
             if (c.overrun) {
                 EXPECT_TRUE(outcome.overrun);
@@ -230,10 +230,10 @@ TEST_F(LayoutDriver, NegativeAndImpossibleViewportCounts)
 TEST_F(LayoutDriver, TabOrdersAreKeptAsStored)
 {
     for (int32_t tab : {2, 1, 0, -1}) {
-        LayoutSpec spec;
-        spec.tabOrder = tab;
+        LayoutContent content;
+        content.tabOrder = tab;
         DWGSchema_Layout layout;
-        EXPECT_TRUE(StoppedExactly(Read(DWGRM_Version::kR2013, spec, layout)));
+        EXPECT_TRUE(StoppedExactly(Read(DWGRM_Version::kR2013, content, layout)));
         EXPECT_EQ(layout.tabOrder, tab);
     }
 }
@@ -242,7 +242,7 @@ TEST_F(LayoutDriver, CutImagesReadWithinTheirBytes)
 {
     for (int32_t version : LayoutsTestVersions()) {
         SCOPED_TRACE(version);
-        const DWGTest_ObjectImage full = BuildLayout(version, LayoutSpec());
+        const DWGTest_ObjectImage full = BuildLayout(version, LayoutContent());
         const uint32_t size = full.Build().size;
         for (uint32_t cut = 1; cut < size; ++cut) {
             DWGTest_ObjectImage image = full;

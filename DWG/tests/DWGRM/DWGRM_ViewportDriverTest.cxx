@@ -23,7 +23,7 @@ constexpr uint64_t kFrozenA = 0x30;
 constexpr uint64_t kFrozenB = 0x31;
 constexpr uint64_t kBoundary = 0x60;
 
-struct ViewportSpec
+struct ViewportContent
 {
     std::vector<uint64_t> frozen = {kFrozenA, kFrozenB};
     //! The frozen-layer count as stored, when not the list's size.
@@ -31,7 +31,7 @@ struct ViewportSpec
     uint64_t clipBoundary = kBoundary;
 };
 
-DWGTest_ObjectImage BuildViewport(int32_t version, const ViewportSpec& spec)
+DWGTest_ObjectImage BuildViewport(int32_t version, const ViewportContent& content)
 {
     using namespace DWGRM_Version;
     DWGTest_ObjectImage image(version, 34, kViewport);
@@ -56,11 +56,11 @@ DWGTest_ObjectImage BuildViewport(int32_t version, const ViewportSpec& spec)
     if (Since(version, kR2007)) {
         d.WriteBitShort(5); // grid major
     }
-    d.WriteBitLong(spec.storedFrozenCount.value_or(static_cast<uint32_t>(spec.frozen.size())));
-    for (uint64_t layer : spec.frozen) {
+    d.WriteBitLong(content.storedFrozenCount.value_or(static_cast<uint32_t>(content.frozen.size())));
+    for (uint64_t layer : content.frozen) {
         h.WriteHandle(5, layer);
     }
-    h.WriteHandle(5, spec.clipBoundary);
+    h.WriteHandle(5, content.clipBoundary);
     if (Is(version, kR2000)) {
         h.WriteHandle(4, 0x1F); // viewport entity header
     }
@@ -101,9 +101,9 @@ protected:
         boundary = &drawing.Add<DWGSchema_LWPolyline>(kBoundary);
     }
 
-    DWGRM_ReadOutcome Read(int32_t version, const ViewportSpec& spec, DWGSchema_Viewport& viewport)
+    DWGRM_ReadOutcome Read(int32_t version, const ViewportContent& content, DWGSchema_Viewport& viewport)
     {
-        return ReadImage(driver, BuildViewport(version, spec).Build(), version, viewport, drawing.map);
+        return ReadImage(driver, BuildViewport(version, content).Build(), version, viewport, drawing.map);
     }
 
     DWGRM_ViewportDriver driver;
@@ -120,7 +120,7 @@ TEST_F(ViewportDriver, ReadsEveryFieldInEveryVersion)
         SCOPED_TRACE(version);
         const bool r2000 = DWGRM_Version::Is(version, DWGRM_Version::kR2000);
         DWGSchema_Viewport v;
-        EXPECT_TRUE(StoppedExactly(Read(version, ViewportSpec(), v)));
+        EXPECT_TRUE(StoppedExactly(Read(version, ViewportContent(), v)));
         EXPECT_EQ(v.layer, layer);
         EXPECT_EQ(v.entityMode, DWGSchema_Object::InPaperSpace);
         EXPECT_EQ((std::vector<double>{v.centre.x, v.centre.y, v.centre.z}), (std::vector<double>{5.25, 4.0, 0.0}));
@@ -168,10 +168,10 @@ TEST_F(ViewportDriver, FrozenLayersComeBeforeTheClipBoundary)
     for (int32_t version : LayoutsTestVersions()) {
         for (std::size_t frozen : {0u, 1u, 2u}) {
             SCOPED_TRACE(testing::Message() << version << ", " << frozen << " frozen layers");
-            ViewportSpec spec;
-            spec.frozen.resize(frozen);
+            ViewportContent content;
+            content.frozen.resize(frozen);
             DWGSchema_Viewport v;
-            EXPECT_TRUE(StoppedExactly(Read(version, spec, v)));
+            EXPECT_TRUE(StoppedExactly(Read(version, content, v)));
             EXPECT_EQ(v.clipBoundary, boundary);
         }
     }
@@ -181,10 +181,10 @@ TEST_F(ViewportDriver, ClipBoundaryHandleZeroIsNull)
 {
     for (int32_t version : LayoutsTestVersions()) {
         SCOPED_TRACE(version);
-        ViewportSpec spec;
-        spec.clipBoundary = 0;
+        ViewportContent content;
+        content.clipBoundary = 0;
         DWGSchema_Viewport v;
-        EXPECT_TRUE(StoppedExactly(Read(version, spec, v)));
+        EXPECT_TRUE(StoppedExactly(Read(version, content, v)));
         EXPECT_EQ(v.clipBoundary, nullptr);
     }
 }
@@ -194,19 +194,19 @@ TEST_F(ViewportDriver, NegativeAndImpossibleFrozenLayerCounts)
     for (int32_t version : LayoutsTestVersions()) {
         for (uint32_t stored : {0xFFFFFFFFu, 0x80000000u}) {
             SCOPED_TRACE(testing::Message() << version << " count " << stored);
-            ViewportSpec spec;
-            spec.frozen.clear();
-            spec.storedFrozenCount = stored;
+            ViewportContent content;
+            content.frozen.clear();
+            content.storedFrozenCount = stored;
             DWGSchema_Viewport v;
-            EXPECT_TRUE(StoppedExactly(Read(version, spec, v)));
+            EXPECT_TRUE(StoppedExactly(Read(version, content, v)));
             EXPECT_EQ(v.clipBoundary, boundary);
             EXPECT_EQ(v.statusFlags, 0x8060u);
         }
         SCOPED_TRACE(testing::Message() << version << " count 0x7FFFFFFF");
-        ViewportSpec spec;
-        spec.storedFrozenCount = 0x7FFFFFFF;
+        ViewportContent content;
+        content.storedFrozenCount = 0x7FFFFFFF;
         DWGSchema_Viewport v;
-        EXPECT_TRUE(Read(version, spec, v).overrun);
+        EXPECT_TRUE(Read(version, content, v).overrun);
         // The read ends at the count: what came before stays, nothing after.
         EXPECT_EQ(v.viewHeight, 9.25);
         EXPECT_EQ(v.clipBoundary, nullptr);
@@ -219,7 +219,7 @@ TEST_F(ViewportDriver, CutImagesReadWithinTheirBytes)
 {
     for (int32_t version : LayoutsTestVersions()) {
         SCOPED_TRACE(version);
-        const DWGTest_ObjectImage full = BuildViewport(version, ViewportSpec());
+        const DWGTest_ObjectImage full = BuildViewport(version, ViewportContent());
         const uint32_t size = full.Build().size;
         for (uint32_t cut = 1; cut < size; ++cut) {
             DWGTest_ObjectImage image = full;
