@@ -16,6 +16,10 @@
 // -- Curves, polylines and meshes --
 
 // -- Layouts, viewports, complex entities and OLE frames --
+#include "DWGRM_ComplexEntityDriver.hxx"
+#include "DWGRM_LayoutDriver.hxx"
+#include "DWGRM_Ole2FrameDriver.hxx"
+#include "DWGRM_ViewportDriver.hxx"
 
 // -- Texts, MTexts and leaders --
 
@@ -50,6 +54,11 @@ DWGRM_DriverRegistry::DWGRM_DriverRegistry()
     // -- Curves, polylines and meshes --
 
     // -- Layouts, viewports, complex entities and OLE frames --
+    add(34, new DWGRM_ViewportDriver());
+    // OLE frames also come under their fixed type, without a class record.
+    add(82, new DWGRM_LayoutDriver());
+    // OLE frames are stored under their fixed type, never as a custom class.
+    add(74, new DWGRM_Ole2FrameDriver());
 
     // -- Texts, MTexts and leaders --
 
@@ -99,6 +108,11 @@ DWGRM_CustomClassDriverRegistry::DWGRM_CustomClassDriverRegistry()
     // -- Curves, polylines and meshes --
 
     // -- Layouts, viewports, complex entities and OLE frames --
+    // No drawing at hand carries a class record of this kind; the key matches
+    // none of the classes they use, so no other class's objects are misread.
+    add("AcDbComplexEntity", new DWGRM_ComplexEntityDriver());
+    add("AcDbLayout", new DWGRM_LayoutDriver());
+    add("AcDbOle2Frame", new DWGRM_Ole2FrameDriver());
 
     // -- Texts, MTexts and leaders --
 

@@ -9,6 +9,9 @@
 // -- Curves, polylines and meshes --
 
 // -- Layouts, viewports, complex entities and OLE frames --
+#include "DWGSchema_ComplexEntity.hxx"
+#include "DWGSchema_Layout.hxx"
+#include "DWGSchema_Viewport.hxx"
 
 // -- Texts, MTexts and leaders --
 
@@ -92,6 +95,27 @@ bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_Dictiona
 // -- Curves, polylines and meshes --
 
 // -- Layouts, viewports, complex entities and OLE frames --
+
+void DWGRM_R15CleanerEntityContainers::Impl::operator()(const DWGSchema_Viewport& viewport)
+{
+    Claim(viewport.clipBoundary, &viewport);
+}
+
+bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_Layout& layout)
+{
+    Claim(layout.paperSpaceBlock, &layout);
+    return false;
+}
+
+bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_ComplexEntity& entity)
+{
+    for (const DWGSchema_ComplexEntity::Group* group : {&entity.first, &entity.second}) {
+        for (const auto& segment : group->objectSegments) {
+            Claim(segment.object, &entity);
+        }
+    }
+    return false;
+}
 
 // -- Dimensions and hatches --
 

@@ -45,6 +45,9 @@ public:
         // -- Curves, polylines and meshes --
 
         // -- Layouts, viewports, complex entities and OLE frames --
+        void operator()(const DWGSchema_Viewport& viewport) override;
+        bool VisitEnter(const DWGSchema_Layout& layout) override;
+        bool VisitEnter(const DWGSchema_ComplexEntity& entity) override;
 
         // -- Texts, MTexts and leaders --
 

@@ -49,6 +49,7 @@ const std::set<std::string> kReadsEveryField = {
     // -- Curves, polylines and meshes --
 
     // -- Layouts, viewports, complex entities and OLE frames --
+    "DWGSchema_ComplexEntity", "DWGSchema_Layout", "DWGSchema_Ole2Frame", "DWGSchema_Viewport",
 
     // -- Texts, MTexts and leaders --
 
@@ -102,6 +103,7 @@ const std::map<std::string, std::string> kTreeClasses = {
     // -- Curves, polylines and meshes --
 
     // -- Layouts, viewports, complex entities and OLE frames --
+    {"Viewport", "DWGSchema_Viewport"},
 
     // -- Texts, MTexts and leaders --
 

@@ -46,6 +46,10 @@ void DumpFields(const DWGSchema_Dictionary& o, JsonWriter& w);
 // -- Curves, polylines and meshes --
 
 // -- Layouts, viewports, complex entities and OLE frames --
+void DumpFields(const DWGSchema_Layout& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Viewport& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ComplexEntity& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Ole2Frame& o, JsonWriter& w);
 
 // -- Texts, MTexts and leaders --
 

@@ -7,6 +7,12 @@
 #include "DWGSchema_LType.hxx"
 #include "DWGSchema_Layer.hxx"
 
+// -- Layouts, viewports, complex entities and OLE frames --
+#include <cstdio>
+
+#include "DWGSchema_Layout.hxx"
+#include "DWGSchema_Viewport.hxx"
+
 // -- Proxy entities --
 #include "DWGSchema_ProxyEntity.hxx"
 
@@ -129,6 +135,30 @@ void WriteModelJson(const DWGBase_Model& model, JsonWriter& w)
     w.EndArray();
 
     // -- Layouts, viewports, complex entities and OLE frames --
+    w.Key("layouts").BeginArray();
+    for (const auto& object : model.objects) {
+        if (const auto* layout = dynamic_cast<const DWGSchema_Layout*>(object.get())) {
+            w.BeginObject();
+            w.Key("handle").Value(layout->handle);
+            w.Key("name").Value(Str(layout->name));
+            w.Key("tab_order").Value(int64_t(layout->tabOrder));
+            w.Key("paper_block");
+            if (layout->paperSpaceBlock) {
+                w.Value(layout->paperSpaceBlock->handle);
+            } else {
+                w.Null();
+            }
+            w.Key("paper_width").Value(layout->paperWidth);
+            w.Key("paper_height").Value(layout->paperHeight);
+            w.Key("viewports").BeginArray();
+            for (const DWGSchema_Viewport* viewport : layout->viewports) {
+                w.Value(viewport->handle);
+            }
+            w.EndArray();
+            w.EndObject();
+        }
+    }
+    w.EndArray();
 
     // -- Modeler geometry --
 
@@ -164,6 +194,19 @@ void WriteModelText(const DWGBase_Model& model, std::string& out)
                    + (layer->IsFrozen() ? " frozen" : "") + (layer->IsOff() ? " off" : "") + "\n";
         }
     }
+    // -- Layouts, viewports, complex entities and OLE frames --
+    out += "  layouts\n";
+    for (const auto& object : model.objects) {
+        if (const auto* layout = dynamic_cast<const DWGSchema_Layout*>(object.get())) {
+            char paper[64];
+            std::snprintf(paper, sizeof paper, "%g x %g", layout->paperWidth, layout->paperHeight);
+            out += "    " + std::to_string(layout->handle) + " " + Str(layout->name) + ": tab "
+                   + std::to_string(layout->tabOrder) + ", block "
+                   + (layout->paperSpaceBlock ? std::to_string(layout->paperSpaceBlock->handle) : "none")
+                   + ", paper " + paper + ", " + std::to_string(layout->viewports.size()) + " viewports\n";
+        }
+    }
+
     uint64_t over = 0;
     uint64_t shortReads = 0;
     for (const auto& entry : model.report.consumption) {

@@ -1,0 +1,16 @@
+#include "DWGSchema_ComplexEntity.hxx"
+
+#include "DWGBase_EntityVisitor.hxx"
+
+namespace morva::internal {
+
+DWGSchema_ComplexEntity::~DWGSchema_ComplexEntity() = default;
+
+void DWGSchema_ComplexEntity::Accept(DWGBase_EntityVisitor& visitor) const
+{
+    // Nothing to descend into, whatever the visitor answers.
+    static_cast<void>(visitor.VisitEnter(*this));
+    visitor.VisitLeave(*this);
+}
+
+} // namespace morva::internal
