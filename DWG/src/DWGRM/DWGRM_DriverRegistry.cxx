@@ -55,7 +55,6 @@ DWGRM_DriverRegistry::DWGRM_DriverRegistry()
 
     // -- Layouts, viewports, complex entities and OLE frames --
     add(34, new DWGRM_ViewportDriver());
-    // OLE frames also come under their fixed type, without a class record.
     add(82, new DWGRM_LayoutDriver());
     // OLE frames are stored under their fixed type, never as a custom class.
     add(74, new DWGRM_Ole2FrameDriver());
