@@ -18,6 +18,12 @@
 // -- Layouts, viewports, complex entities and OLE frames --
 
 // -- Texts, MTexts and leaders --
+#include "DWGRM_AttDefDriver.hxx"
+#include "DWGRM_AttRibDriver.hxx"
+#include "DWGRM_LeaderDriver.hxx"
+#include "DWGRM_MLeaderDriver.hxx"
+#include "DWGRM_MTextDriver.hxx"
+#include "DWGRM_TextDriver.hxx"
 
 // -- Dimensions and hatches --
 
@@ -45,6 +51,11 @@ DWGRM_DriverRegistry::DWGRM_DriverRegistry()
     // -- Layouts, viewports, complex entities and OLE frames --
 
     // -- Texts, MTexts and leaders --
+    add(1, new DWGRM_TextDriver());
+    add(2, new DWGRM_AttRibDriver());
+    add(3, new DWGRM_AttDefDriver());
+    add(44, new DWGRM_MTextDriver());
+    add(45, new DWGRM_LeaderDriver());
 
     // -- Dimensions and hatches --
 
@@ -88,6 +99,7 @@ DWGRM_CustomClassDriverRegistry::DWGRM_CustomClassDriverRegistry()
     // -- Layouts, viewports, complex entities and OLE frames --
 
     // -- Texts, MTexts and leaders --
+    add("AcDbMLeader", new DWGRM_MLeaderDriver());
 
     // -- Dimensions and hatches --
 

@@ -48,6 +48,12 @@ void DumpFields(const DWGSchema_Dictionary& o, JsonWriter& w);
 // -- Layouts, viewports, complex entities and OLE frames --
 
 // -- Texts, MTexts and leaders --
+void DumpFields(const DWGSchema_Text& o, JsonWriter& w);
+void DumpFields(const DWGSchema_AttRib& o, JsonWriter& w);
+void DumpFields(const DWGSchema_AttDef& o, JsonWriter& w);
+void DumpFields(const DWGSchema_MText& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Leader& o, JsonWriter& w);
+void DumpFields(const DWGSchema_MLeader& o, JsonWriter& w);
 
 // -- Dimensions and hatches --
 
