@@ -96,17 +96,17 @@ namespace {
 
 enum class Content { Text, Block, None };
 
-struct LineSpec
+struct LineShape
 {
     std::vector<double> xs;                  //!< one point per value, at (x, 2x, 0)
     std::vector<uint32_t> segmentBreakPairs; //!< per broken segment, its start/end pair count
 };
 
-struct MLeaderSpec
+struct MLeaderShape
 {
     int32_t version = Version::kR2010;
     Content content = Content::Text;
-    std::vector<std::vector<LineSpec>> roots = {{{{10.0}, {}}}};
+    std::vector<std::vector<LineShape>> roots = {{{{10.0}, {}}}};
     std::optional<uint32_t> storedRootCount;
     std::optional<uint32_t> storedLineCount; //!< of every root
     uint32_t rootBreaks = 0;
@@ -117,7 +117,7 @@ struct MLeaderSpec
 const DWGTest_Cmc kByBlock{0, 0xC1000000, 0, "", ""};
 const DWGTest_Cmc kRed{1, 0xC3000001, 0, "", ""};
 
-void WriteLine(DWGTest_ObjectImage& image, const LineSpec& line, uint32_t index)
+void WriteLine(DWGTest_ObjectImage& image, const LineShape& line, uint32_t index)
 {
     DWGTest_BitWriter& d = image.Data();
     DWGTest_BitWriter& h = image.Handles();
@@ -145,9 +145,9 @@ void WriteLine(DWGTest_ObjectImage& image, const LineSpec& line, uint32_t index)
     }
 }
 
-DWGTest_ObjectImage MLeaderImage(const MLeaderSpec& spec)
+DWGTest_ObjectImage MLeaderImage(const MLeaderShape& shape)
 {
-    const int32_t v = spec.version;
+    const int32_t v = shape.version;
     DWGTest_ObjectImage image(v, kMLeaderType, kObjectHandle);
     WriteEntityPrelude(image);
     DWGTest_BitWriter& d = image.Data();
@@ -156,19 +156,19 @@ DWGTest_ObjectImage MLeaderImage(const MLeaderSpec& spec)
     if (Version::Since(v, Version::kR2010)) {
         d.WriteBitShort(2); // version
     }
-    d.WriteBitLong(spec.storedRootCount.value_or(static_cast<uint32_t>(spec.roots.size())));
-    for (std::size_t r = 0; r < spec.roots.size(); ++r) {
+    d.WriteBitLong(shape.storedRootCount.value_or(static_cast<uint32_t>(shape.roots.size())));
+    for (std::size_t r = 0; r < shape.roots.size(); ++r) {
         d.WriteBit(true).WriteBit(true);      // content valid, unknown
         d.Write3BitDouble(100.0 + r, 100.0, 0.0); // connection point
         d.Write3BitDouble(1.0, 0.0, 0.0);     // direction
-        d.WriteBitLong(spec.rootBreaks);
-        for (uint32_t b = 0; b < spec.rootBreaks; ++b) {
+        d.WriteBitLong(shape.rootBreaks);
+        for (uint32_t b = 0; b < shape.rootBreaks; ++b) {
             d.Write3BitDouble(3.0, 3.0, 0.0).Write3BitDouble(4.0, 4.0, 0.0);
         }
         d.WriteBitLong(static_cast<uint32_t>(r)); // leader index
         d.WriteBitDouble(8.0);                    // landing distance
-        const auto& lines = spec.roots[r];
-        d.WriteBitLong(spec.storedLineCount.value_or(static_cast<uint32_t>(lines.size())));
+        const auto& lines = shape.roots[r];
+        d.WriteBitLong(shape.storedLineCount.value_or(static_cast<uint32_t>(lines.size())));
         for (std::size_t l = 0; l < lines.size(); ++l) {
             WriteLine(image, lines[l], static_cast<uint32_t>(l));
         }
@@ -182,8 +182,8 @@ DWGTest_ObjectImage MLeaderImage(const MLeaderSpec& spec)
     d.WriteBitDouble(3.0);              // arrowhead size
     d.WriteBitDouble(2.0);              // landing gap
     d.WriteBitShort(1).WriteBitShort(1).WriteBitShort(0).WriteBitShort(0); // attachments, alignment, type
-    d.WriteBit(spec.content == Content::Text);
-    if (spec.content == Content::Text) {
+    d.WriteBit(shape.content == Content::Text);
+    if (shape.content == Content::Text) {
         s.WriteText("MULTILEADER\\PTEST");
         d.Write3BitDouble(0.0, 0.0, 1.0); // normal
         h.WriteHandle(5, kStyleHandle);   // text style
@@ -207,8 +207,8 @@ DWGTest_ObjectImage MLeaderImage(const MLeaderSpec& spec)
         d.WriteBit(true);                     // word break
         d.WriteBit(false);
     } else {
-        d.WriteBit(spec.content == Content::Block);
-        if (spec.content == Content::Block) {
+        d.WriteBit(shape.content == Content::Block);
+        if (shape.content == Content::Block) {
             h.WriteHandle(5, 0x50);             // block
             d.Write3BitDouble(0.0, 0.0, 1.0);   // normal
             d.Write3BitDouble(120.0, 100.0, 0.0); // location
@@ -237,7 +237,7 @@ DWGTest_ObjectImage MLeaderImage(const MLeaderSpec& spec)
     d.WriteBitDouble(8.0);               // landing distance
     h.WriteHandle(5, 0x41);              // arrowhead
     d.WriteBitDouble(4.0);               // arrowhead size
-    d.WriteBitShort(spec.content == Content::Block ? 1 : 2); // content type
+    d.WriteBitShort(shape.content == Content::Block ? 1 : 2); // content type
     h.WriteHandle(5, kStyleHandle);      // text style
     d.WriteBitShort(1).WriteBitShort(1).WriteBitShort(0).WriteBitShort(0);
     d.WriteColor(kRed, s);               // text colour
@@ -249,14 +249,14 @@ DWGTest_ObjectImage MLeaderImage(const MLeaderSpec& spec)
     d.WriteBitShort(1);                  // block connection type
     d.WriteBit(true);                    // annotative
     if (Version::Before(v, Version::kR2010)) {
-        d.WriteBitLong(spec.arrowheads);
-        for (uint32_t i = 0; i < spec.arrowheads; ++i) {
+        d.WriteBitLong(shape.arrowheads);
+        for (uint32_t i = 0; i < shape.arrowheads; ++i) {
             d.WriteBit(i == 0);
             h.WriteHandle(5, 0x41);
         }
     }
-    d.WriteBitLong(spec.blockLabels);
-    for (uint32_t i = 0; i < spec.blockLabels; ++i) {
+    d.WriteBitLong(shape.blockLabels);
+    for (uint32_t i = 0; i < shape.blockLabels; ++i) {
         h.WriteHandle(4, 0x70 + i); // attribute definition
         s.WriteText("LABEL" + std::to_string(i));
         d.WriteBitShort(static_cast<uint16_t>(i));
@@ -288,12 +288,12 @@ TEST(MLeaderDriver, VersionAndContentMatrix)
     for (int32_t version : kAllVersions) {
         for (Content content : {Content::Text, Content::Block, Content::None}) {
             SCOPED_TRACE(testing::Message() << version << " content " << int(content));
-            MLeaderSpec spec;
-            spec.version = version;
-            spec.content = content;
-            spec.arrowheads = 2;
-            spec.blockLabels = 1;
-            const DriverRun run = ReadImage(driver, MLeaderImage(spec));
+            MLeaderShape shape;
+            shape.version = version;
+            shape.content = content;
+            shape.arrowheads = 2;
+            shape.blockLabels = 1;
+            const DriverRun run = ReadImage(driver, MLeaderImage(shape));
             EXPECT_TRUE(run.Exact());
             const DWGSchema_MLeader& m = AsMLeader(run);
             const bool r2010 = Version::Since(version, Version::kR2010);
@@ -360,12 +360,12 @@ TEST(MLeaderDriver, VersionAndContentMatrix)
 
 TEST(MLeaderDriver, RootsLinesAndBreaksInFileOrder)
 {
-    MLeaderSpec spec;
-    spec.version = Version::kR2013;
-    spec.rootBreaks = 2;
-    spec.roots = {{{{1.0, 2.0}, {1, 2}}, {{3.0, 4.0}, {}}}, {{{5.0}, {}}}};
+    MLeaderShape shape;
+    shape.version = Version::kR2013;
+    shape.rootBreaks = 2;
+    shape.roots = {{{{1.0, 2.0}, {1, 2}}, {{3.0, 4.0}, {}}}, {{{5.0}, {}}}};
     const DWGRM_MLeaderDriver driver;
-    const DriverRun run = ReadImage(driver, MLeaderImage(spec));
+    const DriverRun run = ReadImage(driver, MLeaderImage(shape));
     EXPECT_TRUE(run.Exact());
     const DWGSchema_MLeader& m = AsMLeader(run);
     ASSERT_EQ(m.leaderRoots.size(), 2u);
@@ -408,13 +408,13 @@ TEST(MLeaderDriver, DamagedCounts)
     const DWGRM_MLeaderDriver driver;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MLeaderSpec spec;
-        spec.storedRootCount = c.roots;
-        spec.storedLineCount = c.lines;
+        MLeaderShape shape;
+        shape.storedRootCount = c.roots;
+        shape.storedLineCount = c.lines;
         if (!c.written) {
-            spec.roots = c.roots ? std::vector<std::vector<LineSpec>>{} : std::vector<std::vector<LineSpec>>{{}};
+            shape.roots = c.roots ? std::vector<std::vector<LineShape>>{} : std::vector<std::vector<LineShape>>{{}};
         }
-        const DriverRun run = ReadImage(driver, MLeaderImage(spec));
+        const DriverRun run = ReadImage(driver, MLeaderImage(shape));
         EXPECT_EQ(run.Exact(), c.exact);
         EXPECT_EQ(run.outcome.overrun, !c.exact);
         const DWGSchema_MLeader& m = AsMLeader(run);
@@ -431,13 +431,13 @@ TEST(MLeaderDriver, TruncatedMultiLeadersStopWithoutReadingPastTheObject)
 {
     const DWGRM_MLeaderDriver driver;
     for (int32_t version : kAllVersions) {
-        MLeaderSpec spec;
-        spec.version = version;
-        spec.rootBreaks = 1;
-        spec.roots = {{{{1.0, 2.0}, {1}}}};
-        spec.arrowheads = 1;
-        spec.blockLabels = 1;
-        const DWGTest_ObjectImage image = MLeaderImage(spec);
+        MLeaderShape shape;
+        shape.version = version;
+        shape.rootBreaks = 1;
+        shape.roots = {{{{1.0, 2.0}, {1}}}};
+        shape.arrowheads = 1;
+        shape.blockLabels = 1;
+        const DWGTest_ObjectImage image = MLeaderImage(shape);
         const uint64_t bits = BodyBitsAfterHandle(image);
         for (uint64_t cut = 0; cut < bits; cut += 5) {
             SCOPED_TRACE(testing::Message() << version << " cut at " << cut);

@@ -237,7 +237,8 @@ TEST(RealFiles, MasterSamplesMatchAutoCADsObjectTree)
                 const std::string name = DWGBase_ClassName(typeid(*child));
                 if (mapped.count(name)) {
                     actual.push_back(std::to_string(child->handle) + " " + name + " "
-                                     + (child->layer ? ListedLayerName(*child->layer) : "?") + " " + LineTypeName(*child)
+                                     + (child->layer ? ListedLayerName(*child->layer) : "?") + " "
+                                     + LineTypeName(*child)
                                      + (child->visible ? "" : " invisible"));
                 }
             }

@@ -76,7 +76,8 @@ TEST(TextsDispatchTest, RegistriesMakeTheirClasses)
         Base_Handle<DWGSchema_Object> object;
         driver->Create(object);
         ASSERT_TRUE(object);
-        EXPECT_EQ(DWGBase_ClassName(typeid(*object)), c.className);
+        const DWGSchema_Object& created = *object;
+        EXPECT_EQ(DWGBase_ClassName(typeid(created)), c.className);
     }
     // The multi-leader's class record names it "AcDbMLeader" (DXF name
     // MULTILEADER) in every version's files.
@@ -84,5 +85,7 @@ TEST(TextsDispatchTest, RegistriesMakeTheirClasses)
     ASSERT_NE(driver, nullptr);
     Base_Handle<DWGSchema_Object> object;
     driver->Create(object);
-    EXPECT_EQ(DWGBase_ClassName(typeid(*object)), "DWGSchema_MLeader");
+    ASSERT_TRUE(object);
+    const DWGSchema_Object& created = *object;
+    EXPECT_EQ(DWGBase_ClassName(typeid(created)), "DWGSchema_MLeader");
 }
