@@ -22,6 +22,12 @@
 #include "DWGRM_ViewportDriver.hxx"
 
 // -- Texts, MTexts and leaders --
+#include "DWGRM_AttDefDriver.hxx"
+#include "DWGRM_AttRibDriver.hxx"
+#include "DWGRM_LeaderDriver.hxx"
+#include "DWGRM_MLeaderDriver.hxx"
+#include "DWGRM_MTextDriver.hxx"
+#include "DWGRM_TextDriver.hxx"
 
 // -- Dimensions and hatches --
 #include "DWGRM_ArcDimensionDriver.hxx"
@@ -60,6 +66,11 @@ DWGRM_DriverRegistry::DWGRM_DriverRegistry()
     add(74, new DWGRM_Ole2FrameDriver());
 
     // -- Texts, MTexts and leaders --
+    add(1, new DWGRM_TextDriver());
+    add(2, new DWGRM_AttRibDriver());
+    add(3, new DWGRM_AttDefDriver());
+    add(44, new DWGRM_MTextDriver());
+    add(45, new DWGRM_LeaderDriver());
 
     // -- Dimensions and hatches --
     add(21, new DWGRM_DimensionLinearDriver());
@@ -114,6 +125,7 @@ DWGRM_CustomClassDriverRegistry::DWGRM_CustomClassDriverRegistry()
     add("AcDbOle2Frame", new DWGRM_Ole2FrameDriver());
 
     // -- Texts, MTexts and leaders --
+    add("AcDbMLeader", new DWGRM_MLeaderDriver());
 
     // -- Dimensions and hatches --
     add("AcDbArcDimension", new DWGRM_ArcDimensionDriver());

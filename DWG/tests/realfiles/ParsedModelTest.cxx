@@ -52,6 +52,8 @@ const std::set<std::string> kReadsEveryField = {
     "DWGSchema_ComplexEntity", "DWGSchema_Layout", "DWGSchema_Ole2Frame", "DWGSchema_Viewport",
 
     // -- Texts, MTexts and leaders --
+    "DWGSchema_AttDef", "DWGSchema_AttRib", "DWGSchema_Leader", "DWGSchema_MLeader", "DWGSchema_MText",
+    "DWGSchema_Text",
 
     // -- Dimensions and hatches --
     "DWGSchema_ArcDimension", "DWGSchema_DimensionAligned", "DWGSchema_DimensionAngular2Line",
@@ -92,6 +94,13 @@ const std::set<uint64_t> kEntitiesNotInFiles = {3490, 3491, 3834, 3835};
 // - The R2000 and R2007 files store the dynamic block as an anonymous block
 //   "*U"; its name is kept elsewhere (extended data, its block entity).
 const std::set<uint64_t> kDynamicBlocksStoredAnonymous = {2686};
+// -- Texts, MTexts and leaders --
+// - The R2000 and R2007 files put two texts (954 and 1879) on copies of their
+//   layers, "0 @ 1" and "Layer_color_80 @ 1" (layer records that only these
+//   files hold), which AutoCAD folds back into the layers they copy when it
+//   loads the drawing; the tree lists neither copy.
+const std::map<std::string, std::string> kLayerCopiesFoldedOnLoad = {{"0 @ 1", "0"},
+                                                                     {"Layer_color_80 @ 1", "Layer_color_80"}};
 
 // AutoCAD's class names of the entity kinds that have a driver, and the
 // schema class each becomes.
@@ -106,6 +115,11 @@ const std::map<std::string, std::string> kTreeClasses = {
     {"Viewport", "DWGSchema_Viewport"},
 
     // -- Texts, MTexts and leaders --
+    {"AttributeDefinition", "DWGSchema_AttDef"},
+    {"DBText", "DWGSchema_Text"},
+    {"Leader", "DWGSchema_Leader"},
+    {"MLeader", "DWGSchema_MLeader"},
+    {"MText", "DWGSchema_MText"},
 
     // -- Dimensions and hatches --
     {"AlignedDimension", "DWGSchema_DimensionAligned"},
@@ -152,6 +166,13 @@ std::string StoredBlockName(const std::string& listed)
         name.pop_back();
     }
     return name;
+}
+
+// The layer's name as AutoCAD lists it once it has loaded the drawing.
+std::string ListedLayerName(const DWGSchema_Layer& layer)
+{
+    const auto copy = kLayerCopiesFoldedOnLoad.find(Str(layer.name));
+    return copy == kLayerCopiesFoldedOnLoad.end() ? Str(layer.name) : copy->second;
 }
 
 std::string LineTypeName(const DWGSchema_Object& o)
@@ -252,7 +273,8 @@ TEST(RealFiles, MasterSamplesMatchAutoCADsObjectTree)
                 const std::string name = DWGBase_ClassName(typeid(*child));
                 if (mapped.count(name)) {
                     actual.push_back(std::to_string(child->handle) + " " + name + " "
-                                     + (child->layer ? Str(child->layer->name) : "?") + " " + LineTypeName(*child)
+                                     + (child->layer ? ListedLayerName(*child->layer) : "?") + " "
+                                     + LineTypeName(*child)
                                      + (child->visible ? "" : " invisible"));
                 }
             }

@@ -52,6 +52,12 @@ void DumpFields(const DWGSchema_ComplexEntity& o, JsonWriter& w);
 void DumpFields(const DWGSchema_Ole2Frame& o, JsonWriter& w);
 
 // -- Texts, MTexts and leaders --
+void DumpFields(const DWGSchema_Text& o, JsonWriter& w);
+void DumpFields(const DWGSchema_AttRib& o, JsonWriter& w);
+void DumpFields(const DWGSchema_AttDef& o, JsonWriter& w);
+void DumpFields(const DWGSchema_MText& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Leader& o, JsonWriter& w);
+void DumpFields(const DWGSchema_MLeader& o, JsonWriter& w);
 
 // -- Dimensions and hatches --
 void DumpFields(const DWGSchema_DimensionAligned& o, JsonWriter& w);
