@@ -1,0 +1,52 @@
+// Shared pieces of the SAT and SAB readers: the end and history markers and
+// the messages they give.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace morva::acis {
+
+constexpr const char* kEndOfACISData = "End-of-ACIS-data";
+constexpr const char* kEndOfASMData = "End-of-ASM-data";
+constexpr const char* kBeginOfHistory = "Begin-of-ACIS-History-Data";
+constexpr const char* kEndOfHistory = "End-of-ACIS-History-Section";
+
+inline bool IsTerminator(const std::string& type)
+{
+    return type == kEndOfACISData || type == kEndOfASMData;
+}
+
+//! An entity type name: a letter, then letters, digits, '-' and '_'.
+inline bool IsEntityTypeName(const std::string& type)
+{
+    if (type.empty() || !((type[0] >= 'a' && type[0] <= 'z') || (type[0] >= 'A' && type[0] <= 'Z'))) {
+        return false;
+    }
+    for (char c : type) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
+                        || c == '_';
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! The first bytes of data in hexadecimal, for messages.
+inline std::string HexPrefix(const uint8_t* data, std::size_t size, std::size_t n = 8)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (std::size_t i = 0; i < size && i < n; ++i) {
+        if (i) {
+            out += ' ';
+        }
+        out += digits[data[i] >> 4];
+        out += digits[data[i] & 15];
+    }
+    return out;
+}
+
+} // namespace morva::acis
