@@ -39,6 +39,7 @@ const std::set<std::string> kReadsEveryField = {
     // -- Dimensions and hatches --
 
     // -- Modeler geometry --
+    "DWGSchema_3DSolid", "DWGSchema_Region", "DWGSchema_Surface",
 
     // -- Proxy entities --
 };
@@ -57,6 +58,10 @@ const std::map<std::string, std::string> kPartialReads = {
     // -- Dimensions and hatches --
 
     // -- Modeler geometry --
+    {"DWGSchema_ExtrudedSurface", "the extrusion's own parameters after the isoline counts are not read"},
+    {"DWGSchema_LoftedSurface", "the loft's own parameters after the isoline counts are not read"},
+    {"DWGSchema_PlaneSurface", "the parameters after the isoline counts are not read"},
+    {"DWGSchema_RevolvedSurface", "the revolution's own parameters after the isoline counts are not read"},
 
     // -- Proxy entities --
 };
@@ -89,6 +94,8 @@ const std::map<std::string, std::string> kTreeClasses = {
     // -- Dimensions and hatches --
 
     // -- Modeler geometry --
+    {"Solid3d", "DWGSchema_3DSolid"},
+    {"Region", "DWGSchema_Region"},
 
     // -- Proxy entities --
 };

@@ -1,6 +1,8 @@
 // The fields of each schema class, for DumpVisitor.
 #pragma once
 
+#include <string>
+
 #include "DWGBase_EntityVisitor.hxx"
 #include "DWGBase_Geometry.hxx"
 #include "DWGBase_Types.hxx"
@@ -52,6 +54,19 @@ void DumpFields(const DWGSchema_Dictionary& o, JsonWriter& w);
 // -- Dimensions and hatches --
 
 // -- Modeler geometry --
+void DumpFields(const DWGSchema_3DSolid& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Region& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Surface& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ExtrudedSurface& o, JsonWriter& w);
+void DumpFields(const DWGSchema_LoftedSurface& o, JsonWriter& w);
+void DumpFields(const DWGSchema_PlaneSurface& o, JsonWriter& w);
+void DumpFields(const DWGSchema_RevolvedSurface& o, JsonWriter& w);
+//! {handle, class, format ("SAT", "SAB" or null), bytes, entities by type}
+//! of a modeler-geometry object (the BaseEntity must be one); the parsed data
+//! in addition when details is set.
+void DumpACIS(const DWGSchema_BaseEntity& o, JsonWriter& w, bool details);
+//! One line of text: format, size and the counts of the body's entities.
+std::string DescribeACIS(const DWGSchema_BaseEntity& o);
 
 // -- Proxy entities --
 

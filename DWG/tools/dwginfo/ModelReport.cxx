@@ -6,6 +6,9 @@
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_LType.hxx"
 #include "DWGSchema_Layer.hxx"
+// -- Modeler geometry --
+#include "DWGSchema_ModelerGeometry.hxx"
+#include "DumpFields.hxx"
 
 namespace dwginfo {
 
@@ -109,6 +112,13 @@ void WriteModelJson(const DWGBase_Model& model, JsonWriter& w)
     // -- Layouts, viewports, complex entities and OLE frames --
 
     // -- Modeler geometry --
+    w.Key("acis").BeginArray();
+    for (const auto& object : model.objects) {
+        if (dynamic_cast<const DWGSchema_ModelerGeometry*>(object.get())) {
+            DumpACIS(*object, w, false);
+        }
+    }
+    w.EndArray();
 
     w.Key("consumption").BeginObject();
     for (const auto& [name, c] : model.report.consumption) {
@@ -142,6 +152,18 @@ void WriteModelText(const DWGBase_Model& model, std::string& out)
                    + (layer->IsFrozen() ? " frozen" : "") + (layer->IsOff() ? " off" : "") + "\n";
         }
     }
+    // -- Modeler geometry --
+    bool acisTitle = false;
+    for (const auto& object : model.objects) {
+        if (dynamic_cast<const DWGSchema_ModelerGeometry*>(object.get())) {
+            if (!acisTitle) {
+                out += "  acis\n";
+                acisTitle = true;
+            }
+            out += "    " + DescribeACIS(*object) + "\n";
+        }
+    }
+
     uint64_t over = 0;
     uint64_t shortReads = 0;
     for (const auto& entry : model.report.consumption) {

@@ -48,7 +48,9 @@ public:
     std::string acisVersion;
     std::string date;
     double unitsInMillimetres = 1.0;
-    //! "End-of-ACIS-data" or "End-of-ASM-data", as the stream ended.
+    //! "End-of-ACIS-data" or "End-of-ASM-data", as the stream ended; empty for
+    //! data that ends after the record count of its header (as inline bodies
+    //! of R2000 drawings do).
     std::string terminator;
 
     //! The bytes as given (the stream's whole content).

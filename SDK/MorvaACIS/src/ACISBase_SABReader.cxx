@@ -202,8 +202,9 @@ bool ACISBase_SABReader::Read(ACISBase_ParsedData& data, std::string& error)
     int64_t largestPointer = -1;
     for (;;) {
         if (in.AtEnd()) {
-            error = "SAB data ends after " + std::to_string(data.records.size())
-                    + " records without an end marker (End-of-ACIS-data)";
+            if (EndsWithoutMarker(data, error)) {
+                break;
+            }
             return false;
         }
         const std::size_t start = in.Position();

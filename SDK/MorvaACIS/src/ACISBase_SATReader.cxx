@@ -218,8 +218,9 @@ bool ACISBase_SATReader::Read(ACISBase_ParsedData& data, std::string& error)
     for (;;) {
         in.SkipBlanks();
         if (in.AtEnd()) {
-            error = "SAT data ends after " + std::to_string(data.records.size())
-                    + " records without an end marker (End-of-ACIS-data)";
+            if (EndsWithoutMarker(data, error)) {
+                break;
+            }
             return false;
         }
         const std::size_t start = in.Position();

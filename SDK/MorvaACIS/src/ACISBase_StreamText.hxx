@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ACISBase_ParsedData.hxx"
+
 namespace morva::acis {
 
 constexpr const char* kEndOfACISData = "End-of-ACIS-data";
@@ -16,6 +18,21 @@ constexpr const char* kEndOfHistory = "End-of-ACIS-History-Section";
 inline bool IsTerminator(const std::string& type)
 {
     return type == kEndOfACISData || type == kEndOfASMData;
+}
+
+//! Whether data that ended after its records, without an end marker, is
+//! whole: so the bodies inside DWG files of R2000 end, with the header's
+//! record count telling how many records there are. Sets error when not.
+inline bool EndsWithoutMarker(const ACISBase_ParsedData& data, std::string& error)
+{
+    const std::size_t n = data.records.size();
+    if (data.storedRecordCount > 0 && n == static_cast<std::size_t>(data.storedRecordCount)) {
+        return true;
+    }
+    error = std::string(data.format == ACISBase_ParsedData::Format::SAT ? "SAT" : "SAB") + " data ends after "
+            + std::to_string(n) + " records without an end marker (End-of-ACIS-data)"
+            + (data.storedRecordCount > 0 ? "; its header announces " + std::to_string(data.storedRecordCount) : "");
+    return false;
 }
 
 //! An entity type name: a letter, then letters, digits, '-' and '_'.

@@ -36,6 +36,14 @@ const char kPlateSAT[] =
     "point $-1 -1 $-1 0 0 0 #\n"
     "End-of-ACIS-data\n";
 
+// Data whose header counts its records may end after the last of them.
+const char kCountedSAT[] = "400 3 1 0 \n"
+                           "16 Autodesk AutoCAD 20 ASM 230.7.0.65535 NT 24 Tue Dec  2 10:27:20 2025 \n"
+                           "25.39999999999999858 9.999999999999999547e-07 1.000000000000000036e-10 \n"
+                           "body $-1 $1 $-1 $-1 #\r\n"
+                           "lump $-1 $-1 $2 $0 #\r\n"
+                           "shell $-1 $-1 $-1 $-1 $-1 $1 #\r\n";
+
 std::vector<uint8_t> Bytes(const std::string& s)
 {
     return std::vector<uint8_t>(s.begin(), s.end());
@@ -214,6 +222,22 @@ TEST(ACIS_Reader_PrivateTest, SatSequenceNumbersAndHistoryAreNotEntities)
     EXPECT_EQ(data->CountsByType().size(), 2u);
 }
 
+TEST(ACIS_Reader_PrivateTest, SatMayEndAfterTheRecordsItsHeaderCounts)
+{
+    std::string error;
+    const auto data = ReadBytes(Bytes(kCountedSAT), &error);
+    ASSERT_FALSE(data.IsNull()) << error;
+    EXPECT_EQ(data->version, 400);
+    EXPECT_EQ(data->records.size(), 3u);
+    EXPECT_TRUE(data->terminator.empty());
+    // A record more or less than the header counts is not whole.
+    EXPECT_TRUE(ReadBytes(Bytes(std::string(kCountedSAT) + "point $-1 0 0 0 #\n"), &error).IsNull());
+    EXPECT_NE(error.find("announces 3"), std::string::npos) << error;
+    std::string two(kCountedSAT);
+    two.replace(0, 5, "400 2");
+    EXPECT_TRUE(ReadBytes(Bytes(two)).IsNull());
+}
+
 TEST(ACIS_Reader_PrivateTest, OldSatHasNoProductLine)
 {
     const auto data = ReadBytes(Bytes("106 3 1 0\nbody $-1 $1 $-1 $-1 #\nlump $-1 $-1 $-1 $0 #\n"
@@ -251,12 +275,16 @@ TEST(ACIS_Reader_PrivateTest, ReadsSabOfBothHeadersAndBothTerminators)
 
 TEST(ACIS_Reader_PrivateTest, RefusesEveryTruncationOfWholeData)
 {
-    const std::vector<std::vector<uint8_t>> whole = {Bytes(kPlateSAT), SmallSab("ACIS BinaryFile", "End-of-ACIS-data"),
+    const std::vector<std::vector<uint8_t>> whole = {Bytes(kPlateSAT), Bytes(kCountedSAT),
+                                                     SmallSab("ACIS BinaryFile", "End-of-ACIS-data"),
                                                      SmallSab("ASM BinaryFile4", "End-of-ASM-data")};
     for (const auto& bytes : whole) {
         ASSERT_FALSE(ReadBytes(bytes).IsNull());
-        // The SAT text ends with a line break after its marker.
-        const std::size_t end = bytes.back() == '\n' ? bytes.size() - 1 : bytes.size();
+        // The SAT texts end with a line break after their last token.
+        std::size_t end = bytes.size();
+        while (end > 0 && (bytes[end - 1] == '\n' || bytes[end - 1] == '\r')) {
+            --end;
+        }
         for (std::size_t n = 0; n < end; ++n) {
             std::string error;
             const auto data = ReadBytes(std::vector<uint8_t>(bytes.begin(), bytes.begin() + n), &error);
