@@ -336,7 +336,8 @@ TEST(ModelerGeometryDriverTest, EveryKindReadsItsInlineDataAndStopsExactly)
                 const ReadResult run =
                     drawing.Read(DriverOf(kind), MakeObject(version, kind.type, stored, kind.solid, kind.surface));
                 ASSERT_TRUE(run.object);
-                EXPECT_EQ(DWGBase_ClassName(typeid(*run.object)), kind.name);
+                const DWGSchema_Object& object = *run.object;
+                EXPECT_EQ(DWGBase_ClassName(typeid(object)), kind.name);
                 EXPECT_TRUE(run.Exact()) << "data stopped at " << run.outcome.dataStop << " of "
                                          << run.outcome.dataEnd << ", handles at " << run.outcome.handleStop
                                          << " of " << run.outcome.handleEnd;

@@ -1,8 +1,6 @@
 // The fields of each schema class, for DumpVisitor.
 #pragma once
 
-#include <string>
-
 #include "DWGBase_EntityVisitor.hxx"
 #include "DWGBase_Geometry.hxx"
 #include "DWGBase_Types.hxx"

@@ -6,6 +6,7 @@
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_LType.hxx"
 #include "DWGSchema_Layer.hxx"
+
 // -- Modeler geometry --
 #include "DWGSchema_ModelerGeometry.hxx"
 #include "DumpFields.hxx"
