@@ -57,6 +57,10 @@ bool DWGRD_DataStorageReader::ReadHeader(DWGRD_ByteSpan bytes, Header& header)
 DWGRD_DataStorageReader::Segment DWGRD_DataStorageReader::ReadSegmentHeader(DWGRD_ByteSpan span)
 {
     Segment segment;
+    if (span.Size() < kSegmentHeaderSize) {
+        segment.whole = segment.data = {span.end, span.end};
+        return segment;
+    }
     const uint8_t* p = span.begin;
     segment.name.assign(reinterpret_cast<const char*>(p + 2), 6);
     segment.index = U32At(p + 8);

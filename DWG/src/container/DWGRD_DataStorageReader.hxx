@@ -84,7 +84,9 @@ public:
     //! Every segment of the segment index by its index. A segment that does
     //! not fit the section or cannot hold its header is left out (warned).
     static SegmentMap ReadSegmentMap(DWGRD_ByteSpan bytes, const Header& header);
-    //! The segment whose bytes are span (at least the 48-byte header).
+    //! The segment whose bytes are span: its header, and its data up to the
+    //! size the header gives, cut to the span. A span shorter than the header
+    //! gives a segment of index 0 without data.
     static Segment ReadSegmentHeader(DWGRD_ByteSpan span);
     //! Appends the record at recordOffset of the segment's data. Returns why it
     //! was skipped, or an empty string when it was read.

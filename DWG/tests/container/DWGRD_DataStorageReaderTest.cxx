@@ -183,6 +183,15 @@ TEST(DWGRD_DataStorageReaderTest, SegmentHeaderFields)
     EXPECT_EQ(h.objectDataAlignment, 16u * s.objectDataAlignment16);
     EXPECT_EQ(h.data.begin, bytes.data() + 0x80 + 48);
     EXPECT_EQ(h.whole.Size(), h.size);
+    // Cut to the bytes that hold it, and no header without its 48 bytes.
+    const DWGRD_DataStorageReader::Segment cut =
+        DWGRD_DataStorageReader::ReadSegmentHeader({bytes.data() + 0x80, bytes.data() + 0x80 + 60});
+    EXPECT_EQ(cut.size, h.size);
+    EXPECT_EQ(cut.data.Size(), 12u);
+    const DWGRD_DataStorageReader::Segment none =
+        DWGRD_DataStorageReader::ReadSegmentHeader({bytes.data() + 0x80, bytes.data() + 0x80 + 47});
+    EXPECT_TRUE(none.data.Empty());
+    EXPECT_TRUE(none.whole.Empty());
 }
 
 TEST(DWGRD_DataStorageReaderTest, TwoSegmentsOfOneIndexFailTheRead)

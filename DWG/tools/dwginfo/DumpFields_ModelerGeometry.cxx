@@ -80,7 +80,7 @@ std::string DescribeACIS(const DWGSchema_BaseEntity& o)
     if (!data) {
         return line + "no ACIS data";
     }
-    line += std::string(FormatName(*data)) + " " + std::to_string(data->version) + ", "
+    line += std::string(FormatName(*data)) + " version " + std::to_string(data->version) + ", "
             + std::to_string(data->ByteCount()) + " bytes, " + std::to_string(data->records.size()) + " records:";
     const char* const kinds[] = {"body", "lump", "shell", "face", "loop", "coedge", "edge", "vertex"};
     for (const char* kind : kinds) {
