@@ -39,6 +39,13 @@
 #include "DWGRM_HatchDriver.hxx"
 
 // -- Modeler geometry --
+#include "DWGRM_3DSolidDriver.hxx"
+#include "DWGRM_ExtrudedSurfaceDriver.hxx"
+#include "DWGRM_LoftedSurfaceDriver.hxx"
+#include "DWGRM_PlaneSurfaceDriver.hxx"
+#include "DWGRM_RegionDriver.hxx"
+#include "DWGRM_RevolvedSurfaceDriver.hxx"
+#include "DWGRM_SurfaceDriver.hxx"
 
 // -- Proxy entities --
 
@@ -81,6 +88,8 @@ DWGRM_DriverRegistry::DWGRM_DriverRegistry()
     add(78, new DWGRM_HatchDriver());
 
     // -- Modeler geometry --
+    add(37, new DWGRM_RegionDriver());
+    add(38, new DWGRM_3DSolidDriver());
 
     // -- Proxy entities --
 }
@@ -132,6 +141,11 @@ DWGRM_CustomClassDriverRegistry::DWGRM_CustomClassDriverRegistry()
     add("AcDbHatch", new DWGRM_HatchDriver());
 
     // -- Modeler geometry --
+    add("AcDbSurface", new DWGRM_SurfaceDriver());
+    add("AcDbExtrudedSurface", new DWGRM_ExtrudedSurfaceDriver());
+    add("AcDbLoftedSurface", new DWGRM_LoftedSurfaceDriver());
+    add("AcDbPlaneSurface", new DWGRM_PlaneSurfaceDriver());
+    add("AcDbRevolvedSurface", new DWGRM_RevolvedSurfaceDriver());
 
     // -- Proxy entities --
 }

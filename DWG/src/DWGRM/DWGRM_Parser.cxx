@@ -5,6 +5,7 @@
 #include <Base_Memory.hxx>
 
 #include "DWGBase_Exception.hxx"
+#include "DWGRD_DataStorageReader.hxx"
 #include "DWGRD_FileStructure.hxx"
 #include "DWGRD_SectionNames.hxx"
 #include "DWGRM_BuildModel.hxx"
@@ -77,9 +78,13 @@ std::shared_ptr<DWGBase_Model> DWGRM_Parser::ParseView(Base_ProgressStatus& stat
                                                       measurement};
 
     DWGRM_HandleMap objects = ReadObjectsSection(structure, version, maintenance, status, header, &report);
+    DWGBase_Vector<DWGRD_DataStorageRecord> dataStorage = ReadDataStorageSection(structure, status);
 
-    std::shared_ptr<DWGBase_Model> model = DWGRM_BuildModel(header, objects, measurement);
+    std::shared_ptr<DWGBase_Model> model = DWGRM_BuildModel(header, objects, dataStorage, measurement);
     model->report = std::move(report);
+    // The records point into the section's bytes, which go with the file
+    // structure; what the objects keep of them is their own copy.
+    dataStorage.clear();
     return model;
 }
 
@@ -126,6 +131,18 @@ DWGRM_HandleMap DWGRM_Parser::ReadObjectsSection(const DWGRD_FileStructure& stru
     Base_ProgressStatus objectsStatus = status;
     const DWGRM_R15CleanerEntityContainers::Spaces spaces{header.modelSpaceBlockRecord, header.paperSpaceBlockRecord};
     return DWGRM_ObjectsReader::ReadObjects(objectsStatus, *section, offsets, classes, version, spaces, report);
+}
+
+DWGBase_Vector<DWGRD_DataStorageRecord> DWGRM_Parser::ReadDataStorageSection(const DWGRD_FileStructure& structure,
+                                                                             Base_ProgressStatus& status)
+{
+    DWGRD_Section* section = structure.sections.Find(DWGRD_SectionNames::kDataStorage);
+    if (!section) {
+        return {};
+    }
+    Base_ProgressScope scope(status, 70.0);
+    Base_ProgressStatus dataStorageStatus = status;
+    return DWGRD_DataStorageReader::Read(dataStorageStatus, *section);
 }
 
 int32_t DWGRM_Parser::ReadVersionCode(const DWGRD_FileView& view)

@@ -12,6 +12,7 @@
 #include <Base_UTF16String.hxx>
 
 #include "DWGBase_Model.hxx"
+#include "DWGRD_DataStorageRecord.hxx"
 #include "DWGRD_FileStructure.hxx"
 #include "DWGRM_ClassRecord.hxx"
 #include "DWGRM_HandleMap.hxx"
@@ -71,6 +72,11 @@ public:
                                               int32_t maintenance, Base_ProgressStatus& status,
                                               const DWGRM_HeaderVariables& header,
                                               DWGBase_ReadReport* report = nullptr);
+    //! The records of the data-storage section (R2013 and later); none when
+    //! the section is missing. Its pages are decoded under a progress scope of
+    //! weight 70 on status, and a cancel gives no records.
+    static DWGBase_Vector<DWGRD_DataStorageRecord> ReadDataStorageSection(const DWGRD_FileStructure& structure,
+                                                                          Base_ProgressStatus& status);
 };
 
 } // namespace morva::internal

@@ -60,6 +60,7 @@ const std::set<std::string> kReadsEveryField = {
     "DWGSchema_DimensionDiameter", "DWGSchema_DimensionLinear", "DWGSchema_DimensionRadius", "DWGSchema_Hatch",
 
     // -- Modeler geometry --
+    "DWGSchema_3DSolid", "DWGSchema_Region", "DWGSchema_Surface",
 
     // -- Proxy entities --
 };
@@ -78,6 +79,10 @@ const std::map<std::string, std::string> kPartialReads = {
     // -- Dimensions and hatches --
 
     // -- Modeler geometry --
+    {"DWGSchema_ExtrudedSurface", "the extrusion's own parameters after the isoline counts are not read"},
+    {"DWGSchema_LoftedSurface", "the loft's own parameters after the isoline counts are not read"},
+    {"DWGSchema_PlaneSurface", "the parameters after the isoline counts are not read"},
+    {"DWGSchema_RevolvedSurface", "the revolution's own parameters after the isoline counts are not read"},
 
     // -- Proxy entities --
     {"DWGSchema_ProxyEntity", "the data of the entity's own class after the common entity data is not read"},
@@ -131,6 +136,8 @@ const std::map<std::string, std::string> kTreeClasses = {
     {"RotatedDimension", "DWGSchema_DimensionLinear"},
 
     // -- Modeler geometry --
+    {"Solid3d", "DWGSchema_3DSolid"},
+    {"Region", "DWGSchema_Region"},
 
     // -- Proxy entities --
     // The samples' entity classes that no driver reads (their class records

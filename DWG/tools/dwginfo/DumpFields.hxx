@@ -69,6 +69,19 @@ void DumpFields(const DWGSchema_ArcDimension& o, JsonWriter& w);
 void DumpFields(const DWGSchema_Hatch& o, JsonWriter& w);
 
 // -- Modeler geometry --
+void DumpFields(const DWGSchema_3DSolid& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Region& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Surface& o, JsonWriter& w);
+void DumpFields(const DWGSchema_ExtrudedSurface& o, JsonWriter& w);
+void DumpFields(const DWGSchema_LoftedSurface& o, JsonWriter& w);
+void DumpFields(const DWGSchema_PlaneSurface& o, JsonWriter& w);
+void DumpFields(const DWGSchema_RevolvedSurface& o, JsonWriter& w);
+//! {handle, class, format ("SAT", "SAB" or null), bytes, entities by type}
+//! of a modeler-geometry object (the BaseEntity must be one); the parsed data
+//! in addition when details is set.
+void DumpACIS(const DWGSchema_BaseEntity& o, JsonWriter& w, bool details);
+//! One line of text: format, size and the counts of the body's entities.
+std::string DescribeACIS(const DWGSchema_BaseEntity& o);
 
 // -- Proxy entities --
 void DumpFields(const DWGSchema_ProxyEntity& o, JsonWriter& w);

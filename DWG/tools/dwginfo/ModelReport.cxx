@@ -16,6 +16,10 @@
 // -- Proxy entities --
 #include "DWGSchema_ProxyEntity.hxx"
 
+// -- Modeler geometry --
+#include "DWGSchema_ModelerGeometry.hxx"
+#include "DumpFields.hxx"
+
 namespace dwginfo {
 
 using namespace morva::internal;
@@ -161,6 +165,13 @@ void WriteModelJson(const DWGBase_Model& model, JsonWriter& w)
     w.EndArray();
 
     // -- Modeler geometry --
+    w.Key("acis").BeginArray();
+    for (const auto& object : model.objects) {
+        if (dynamic_cast<const DWGSchema_ModelerGeometry*>(object.get())) {
+            DumpACIS(*object, w, false);
+        }
+    }
+    w.EndArray();
 
     w.Key("consumption").BeginObject();
     for (const auto& [name, c] : model.report.consumption) {
@@ -204,6 +215,18 @@ void WriteModelText(const DWGBase_Model& model, std::string& out)
                    + std::to_string(layout->tabOrder) + ", block "
                    + (layout->paperSpaceBlock ? std::to_string(layout->paperSpaceBlock->handle) : "none")
                    + ", paper " + paper + ", " + std::to_string(layout->viewports.size()) + " viewports\n";
+        }
+    }
+
+    // -- Modeler geometry --
+    bool acisTitle = false;
+    for (const auto& object : model.objects) {
+        if (dynamic_cast<const DWGSchema_ModelerGeometry*>(object.get())) {
+            if (!acisTitle) {
+                out += "  acis\n";
+                acisTitle = true;
+            }
+            out += "    " + DescribeACIS(*object) + "\n";
         }
     }
 

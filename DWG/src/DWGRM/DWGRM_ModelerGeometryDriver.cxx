@@ -1,0 +1,206 @@
+#include "DWGRM_ModelerGeometryDriver.hxx"
+
+#include <cstring>
+
+#include "DWGRM_ReadACISFromBuffer.hxx"
+#include "DWGRM_Version.hxx"
+#include "DWGSchema_3DSolid.hxx"
+#include "DWGSchema_ModelerGeometry.hxx"
+#include "DWGSchema_Surface.hxx"
+
+namespace morva::internal {
+
+using namespace DWGRM_Version;
+
+namespace {
+
+// The SAB tags of the words End, of, ACIS and data: the last 19 bytes of
+// every SAB body that ends with End-of-ACIS-data.
+constexpr uint8_t kSABEndMarker[19] = {0x45, 0x6E, 0x64, 0x0E, 0x02, 0x6F, 0x66, 0x0E, 0x04, 0x41,
+                                       0x43, 0x49, 0x53, 0x0D, 0x04, 0x64, 0x61, 0x74, 0x61};
+// The shortest SAB data that can end: the marker and the header before it.
+constexpr std::size_t kShortestSAB = 34;
+
+// The fewest bits that the listed items take: a wire's fixed fields, a
+// point (3BD), a silhouette's fixed fields, a material's data fields.
+constexpr uint32_t kMinWireBits = 8 + 2 + 2 + 2 + 2 + 1;
+constexpr uint32_t kMinPointBits = 3 * 2;
+constexpr uint32_t kMinSilhouetteBits = 2 + 3 * kMinPointBits + 1 + 1;
+constexpr uint32_t kMinMaterialBits = 2 + 2;
+
+void SkipWire(DWGRM_BitViewReader& d)
+{
+    d.ReadRawChar();  // RC type
+    d.ReadBitLong();  // BL selection marker
+    d.ReadBitShort(); // BS colour
+    d.ReadBitLong();  // BL ACIS index
+    const uint32_t points = d.BoundedCount(d.ReadBitLong(), kMinPointBits); // BL points
+    for (uint32_t i = 0; i < points && !d.Overrun(); ++i) {
+        d.Read3BitDouble(); // 3BD point
+    }
+    if (d.ReadBit()) {       // B transform present
+        d.Read3BitDouble();  // 3BD x axis
+        d.Read3BitDouble();  // 3BD y axis
+        d.Read3BitDouble();  // 3BD z axis
+        d.Read3BitDouble();  // 3BD translation
+        d.ReadBitDouble();   // BD scale
+        d.ReadBit();         // B has rotation
+        d.ReadBit();         // B has reflection
+        d.ReadBit();         // B has shear
+    }
+}
+
+void SkipWires(DWGRM_BitViewReader& d)
+{
+    const uint32_t wires = d.BoundedCount(d.ReadBitLong(), kMinWireBits); // BL wires
+    for (uint32_t i = 0; i < wires && !d.Overrun(); ++i) {
+        SkipWire(d);
+    }
+}
+
+} // namespace
+
+void DWGRM_ModelerGeometryDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Object& object,
+                                       const DWGRM_ObjectReadInfo& info) const
+{
+    // The object loop hands Read only objects that this driver created.
+    DWGSchema_ModelerGeometry& geometry = static_cast<DWGSchema_ModelerGeometry&>(object);
+    DWGRM_ObjectStreams streams = DWGRM_ObjectStreams::Open(view, info);
+    DWGRM_BitViewReader& d = streams.Data();
+    ReadEntityPrelude(streams, geometry, info);
+    if (Before(info.version, kR2013)) {
+        geometry.acisData = ReadACISData(*this, d, info.handle);
+    }
+    SkipWireframeData(streams, info);
+    if (Since(info.version, kR2007) && dynamic_cast<const DWGSchema_3DSolid*>(&object)) {
+        streams.Handles().ReadHandle(); // H history
+    }
+    if (dynamic_cast<const DWGSchema_Surface*>(&object)) {
+        d.ReadBitShort(); // BS u isolines
+        d.ReadBitShort(); // BS v isolines
+    }
+}
+
+void DWGRM_ModelerGeometryDriver::SkipWireframeData(DWGRM_ObjectStreams& streams, const DWGRM_ObjectReadInfo& info)
+{
+    DWGRM_BitViewReader& d = streams.Data();
+    if (d.ReadBit()) {          // B wireframe present
+        if (d.ReadBit()) {      // B point present
+            d.Read3BitDouble(); // 3BD point
+        }
+        d.ReadBitLong();   // BL isolines
+        if (d.ReadBit()) { // B isolines present
+            SkipWires(d);
+            const uint32_t silhouettes = d.BoundedCount(d.ReadBitLong(), kMinSilhouetteBits); // BL silhouettes
+            for (uint32_t i = 0; i < silhouettes && !d.Overrun(); ++i) {
+                d.ReadBitLong();    // BL viewport
+                d.Read3BitDouble(); // 3BD target
+                d.Read3BitDouble(); // 3BD direction from the target
+                d.Read3BitDouble(); // 3BD up direction
+                d.ReadBit();        // B perspective
+                if (d.ReadBit()) {  // B has wires
+                    SkipWires(d);
+                }
+            }
+        }
+    }
+    d.ReadBit(); // B ACIS empty
+    if (Since(info.version, kR2007)) {
+        const uint32_t materials = d.BoundedCount(d.ReadBitLong(), kMinMaterialBits); // BL materials
+        for (uint32_t i = 0; i < materials && !d.Overrun(); ++i) {
+            d.ReadBitLong();                // BL index
+            d.ReadBitLong();                // BL material reference
+            streams.Handles().ReadHandle(); // H material
+        }
+    }
+    if (Since(info.version, kR2013)) {
+        d.ReadBit();      // B revision GUID present
+        d.ReadBitLong();  // BL GUID, first part
+        d.ReadBitShort(); // BS GUID, second part
+        d.ReadBitShort(); // BS GUID, third part
+        for (int i = 0; i < 8; ++i) {
+            d.ReadRawChar(); // RC GUID, last part
+        }
+        d.ReadBitLong(); // BL end marker
+    }
+}
+
+void DWGRM_ModelerGeometryDriver::PostProcessACISData(DWGBase_Bytes&) const {}
+
+Base_Handle<ACISBase_ParsedData> DWGRM_ModelerGeometryDriver::ReadACISData(const DWGRM_ModelerGeometryDriver& driver,
+                                                                           DWGRM_BitViewReader& data, uint64_t handle)
+{
+    if (data.ReadBit()) { // B empty
+        return {};
+    }
+    data.ReadBit();                            // B unknown
+    const uint16_t format = data.ReadBitShort(); // BS format version
+    DWGBase_Bytes bytes;
+    if (format == kSATFormat) {
+        bytes = DecodeSATBlock(data);
+    } else if (format == kSABFormat) {
+        bytes = ReadSABData(data);
+    }
+    driver.PostProcessACISData(bytes);
+    return ReadACISFromBuffer({bytes.data(), bytes.data() + bytes.size()}, handle);
+}
+
+DWGBase_Bytes DWGRM_ModelerGeometryDriver::DecodeSATBlock(DWGRM_BitViewReader& data)
+{
+    return DecodeSATText(ReadSATBlocks(data));
+}
+
+DWGBase_Bytes DWGRM_ModelerGeometryDriver::ReadSATBlocks(DWGRM_BitViewReader& data, std::size_t limit)
+{
+    DWGBase_Bytes bytes;
+    for (;;) {
+        const uint32_t length = data.ReadBitLong(); // BL block length
+        if (length == 0 || data.Overrun()) {
+            break;
+        }
+        if (length > data.BitsRemaining() / 8 || length > limit - bytes.size()) {
+            return {};
+        }
+        const std::size_t at = bytes.size();
+        bytes.resize(at + length);
+        for (uint32_t i = 0; i < length; ++i) {
+            bytes[at + i] = data.ReadRawChar(); // RC stored SAT byte
+        }
+    }
+    return bytes;
+}
+
+DWGBase_Bytes DWGRM_ModelerGeometryDriver::DecodeSATText(DWGBase_Bytes bytes)
+{
+    for (unsigned char& b : bytes) {
+        if (b > 32) {
+            b = static_cast<unsigned char>(159 - b);
+        } else if (b == 9) {
+            b = 32;
+        }
+    }
+    return bytes;
+}
+
+DWGBase_Bytes DWGRM_ModelerGeometryDriver::ReadSABData(DWGRM_BitViewReader& data)
+{
+    const std::size_t n = static_cast<std::size_t>(data.BitsRemaining() / 8);
+    DWGBase_Bytes bytes;
+    bytes.reserve(n);
+    while (bytes.size() < n) {
+        bytes.push_back(data.ReadRawChar()); // RC SAB byte
+        if (HasSABEndMarker(bytes)) {
+            break;
+        }
+    }
+    return bytes;
+}
+
+bool DWGRM_ModelerGeometryDriver::HasSABEndMarker(const DWGBase_Bytes& bytes)
+{
+    const std::size_t n = bytes.size();
+    return n >= kShortestSAB && bytes[n - 1] == 0x61
+           && std::memcmp(bytes.data() + n - sizeof kSABEndMarker, kSABEndMarker, sizeof kSABEndMarker) == 0;
+}
+
+} // namespace morva::internal
