@@ -2,6 +2,8 @@
 // classes that the hatch reader also builds as boundary edges).
 #pragma once
 
+#include <utility>
+
 #include "DWGRM_TypedDriver.hxx"
 
 namespace morva::internal {
@@ -13,7 +15,8 @@ public:
     Base_Handle<DWGSchema_Object>& Create(Base_Handle<DWGSchema_Object>& out) const override
     {
         Base_Handle<Schema> made;
-        out = Schema::Create(made);
+        Schema::Create(made);
+        out = std::move(made); // hands the one reference over
         return out;
     }
 };

@@ -86,6 +86,9 @@ void DWGRM_LWPolylineDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Obj
         polyline.bulges.push_back(d.ReadBitDouble()); // BD bulge
     }
     const uint32_t identifiers = d.BoundedCount(identifierCount, kMinIdentifier);
+    if (d.Overrun()) {
+        return;
+    }
     for (uint32_t i = 0; i < identifiers; ++i) {
         d.ReadBitLong(); // BL vertex identifier
     }

@@ -25,7 +25,10 @@ void DWGRM_Polyline2DDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Obj
     const DWGRM_Point3d e = d.ReadBitExtrusion(); // BE extrusion
     polyline.extrusion = {e.x, e.y, e.z};
     polyline.children = ReadOwnedEntityHandles(streams, info); // the vertices
-    h.ReadHandle();                                            // H end of sequence
+    if (streams.Overrun()) {
+        return; // a count the object cannot hold ends the read
+    }
+    h.ReadHandle(); // H end of sequence
 }
 
 } // namespace morva::internal

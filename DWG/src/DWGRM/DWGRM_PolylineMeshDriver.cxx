@@ -18,7 +18,10 @@ void DWGRM_PolylineMeshDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_O
     mesh.mDensity = d.ReadBitShort();     // BS M density
     mesh.nDensity = d.ReadBitShort();     // BS N density
     mesh.children = ReadOwnedEntityHandles(streams, info); // the vertices
-    h.ReadHandle();                                        // H end of sequence
+    if (streams.Overrun()) {
+        return; // a count the object cannot hold ends the read
+    }
+    h.ReadHandle(); // H end of sequence
 }
 
 } // namespace morva::internal

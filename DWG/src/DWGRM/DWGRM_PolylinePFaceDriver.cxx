@@ -14,7 +14,10 @@ void DWGRM_PolylinePFaceDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_
     mesh.vertexCount = d.ReadBitShort(); // BS vertex count
     mesh.faceCount = d.ReadBitShort();   // BS face count
     mesh.children = ReadOwnedEntityHandles(streams, info); // the vertices, then the faces
-    h.ReadHandle();                                        // H end of sequence
+    if (streams.Overrun()) {
+        return; // a count the object cannot hold ends the read
+    }
+    h.ReadHandle(); // H end of sequence
 }
 
 } // namespace morva::internal

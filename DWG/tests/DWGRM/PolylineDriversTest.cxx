@@ -179,7 +179,8 @@ TEST(PolylineDrivers, Vertex2DWidthsIdentifierAndTangent)
     DWGTest_ObjectImage plain(kR2000, kVertex2D, 0x62);
     dwgtest::WriteEntityPrelude(plain);
     plain.Data().WriteRawChar(2 | 32).Write3BitDouble(0, 0, 0).WriteBitDouble(0).WriteBitDouble(0).WriteBitDouble(0);
-    const auto& vertex = dwgtest::ReadFixedType(plain, kVertex2D).As<DWGSchema_Vertex2D>();
+    const DriverRun plainRun = dwgtest::ReadFixedType(plain, kVertex2D);
+    const auto& vertex = plainRun.As<DWGSchema_Vertex2D>();
     EXPECT_FALSE(vertex.curveFitVertex || vertex.splineVertex || vertex.splineFrameControlPoint);
 }
 
