@@ -19,7 +19,7 @@ void DWGRM_SortentsTableDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_
     DWGRM_BitViewReader& h = streams.Handles();
     ReadObjectPrelude(streams, info);
 
-    const int32_t count = static_cast<int32_t>(d.ReadBitLong());             // BL entry count
+    const int32_t count = static_cast<int32_t>(d.ReadBitLong());                // BL entry count
     table.block = DWGRM_FindAs<DWGSchema_Object>(info.objects, h.ReadHandle()); // H block
     // The sort handles lie in the data stream, the entity handles in the
     // handle stream: both must hold the count.

@@ -25,11 +25,11 @@ void ReadControlPoints(DWGRM_BitViewReader& d, DWGSchema_Spline& spline)
 {
     spline.controlPoints = std::make_unique<DWGSchema_Spline::ControlPointsDataType>();
     DWGSchema_Spline::ControlPointsDataType& data = *spline.controlPoints;
-    data.rational = d.ReadBit();                 // B rational
-    data.closed = d.ReadBit();                   // B closed
-    data.periodic = d.ReadBit();                 // B periodic
-    data.knotTolerance = d.ReadBitDouble();      // BD knot tolerance
-    data.controlPointTolerance = d.ReadBitDouble(); // BD control-point tolerance
+    data.rational = d.ReadBit();                                      // B rational
+    data.closed = d.ReadBit();                                        // B closed
+    data.periodic = d.ReadBit();                                      // B periodic
+    data.knotTolerance = d.ReadBitDouble();                           // BD knot tolerance
+    data.controlPointTolerance = d.ReadBitDouble();                   // BD control-point tolerance
     const int32_t knotCount = static_cast<int32_t>(d.ReadBitLong());  // BL knot count
     const int32_t pointCount = static_cast<int32_t>(d.ReadBitLong()); // BL control-point count
     const bool weighted = d.ReadBit();                                // B weighted
@@ -63,9 +63,9 @@ void ReadFitPoints(DWGRM_BitViewReader& d, DWGSchema_Spline& spline)
 {
     spline.fitPoints = std::make_unique<DWGSchema_Spline::FitPointsDataType>();
     DWGSchema_Spline::FitPointsDataType& data = *spline.fitPoints;
-    data.fitTolerance = d.ReadBitDouble();             // BD fit tolerance
-    data.startTangent = ToPoint(d.Read3BitDouble());   // 3BD start tangent
-    data.endTangent = ToPoint(d.Read3BitDouble());     // 3BD end tangent
+    data.fitTolerance = d.ReadBitDouble();                       // BD fit tolerance
+    data.startTangent = ToPoint(d.Read3BitDouble());             // 3BD start tangent
+    data.endTangent = ToPoint(d.Read3BitDouble());               // 3BD end tangent
     const int32_t count = static_cast<int32_t>(d.ReadBitLong()); // BL fit-point count
     const uint32_t points = d.BoundedCount(count, kMinPoint);
     if (d.Overrun()) {

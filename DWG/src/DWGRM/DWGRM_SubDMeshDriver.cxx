@@ -26,7 +26,8 @@ void DWGRM_SubDMeshDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Objec
 
     // A count that the bits left cannot hold ends the read; what was read
     // stays.
-    const uint32_t vertices = d.BoundedCount(static_cast<int32_t>(d.ReadBitLong()), kMinPoint); // BL vertex count
+    const int32_t vertexCount = static_cast<int32_t>(d.ReadBitLong()); // BL vertex count
+    const uint32_t vertices = d.BoundedCount(vertexCount, kMinPoint);
     if (d.Overrun()) {
         return;
     }
@@ -35,7 +36,8 @@ void DWGRM_SubDMeshDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Objec
         const DWGRM_Point3d p = d.Read3BitDouble(); // 3BD vertex
         mesh.vertices.push_back({p.x, p.y, p.z});
     }
-    const uint32_t faceValues = d.BoundedCount(static_cast<int32_t>(d.ReadBitLong()), kMinBitLong); // BL face-list size
+    const int32_t faceListSize = static_cast<int32_t>(d.ReadBitLong()); // BL face-list size
+    const uint32_t faceValues = d.BoundedCount(faceListSize, kMinBitLong);
     if (d.Overrun()) {
         return;
     }
@@ -43,7 +45,8 @@ void DWGRM_SubDMeshDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Objec
     for (uint32_t i = 0; i < faceValues; ++i) {
         mesh.faceList.push_back(static_cast<int32_t>(d.ReadBitLong())); // BL face-list value
     }
-    const uint32_t edges = d.BoundedCount(static_cast<int32_t>(d.ReadBitLong()), 2 * kMinBitLong); // BL edge count
+    const int32_t edgeCount = static_cast<int32_t>(d.ReadBitLong()); // BL edge count
+    const uint32_t edges = d.BoundedCount(edgeCount, 2 * kMinBitLong);
     if (d.Overrun()) {
         return;
     }
@@ -52,7 +55,8 @@ void DWGRM_SubDMeshDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Objec
         mesh.edgeList.push_back(static_cast<int32_t>(d.ReadBitLong())); // BL edge start
         mesh.edgeList.push_back(static_cast<int32_t>(d.ReadBitLong())); // BL edge end
     }
-    const uint32_t creases = d.BoundedCount(static_cast<int32_t>(d.ReadBitLong()), kMinBitDouble); // BL crease count
+    const int32_t creaseCount = static_cast<int32_t>(d.ReadBitLong()); // BL crease count
+    const uint32_t creases = d.BoundedCount(creaseCount, kMinBitDouble);
     if (d.Overrun()) {
         return;
     }
