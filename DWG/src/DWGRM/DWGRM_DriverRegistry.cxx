@@ -14,6 +14,23 @@
 #include "DWGRM_MaterialDriver.hxx"
 
 // -- Curves, polylines and meshes --
+#include "DWGRM_3DFaceDriver.hxx"
+#include "DWGRM_ArcDriver.hxx"
+#include "DWGRM_CircleDriver.hxx"
+#include "DWGRM_EllipseDriver.hxx"
+#include "DWGRM_LWPolylineDriver.hxx"
+#include "DWGRM_LineDriver.hxx"
+#include "DWGRM_Polyline2DDriver.hxx"
+#include "DWGRM_PolylineMeshDriver.hxx"
+#include "DWGRM_PolylinePFaceDriver.hxx"
+#include "DWGRM_SolidDriver.hxx"
+#include "DWGRM_SortentsTableDriver.hxx"
+#include "DWGRM_SplineDriver.hxx"
+#include "DWGRM_SubDMeshDriver.hxx"
+#include "DWGRM_Vertex2DDriver.hxx"
+#include "DWGRM_VertexPFaceDriver.hxx"
+#include "DWGRM_VertexPFaceFaceDriver.hxx"
+#include "DWGRM_VertexPolylineMeshDriver.hxx"
 
 // -- Layouts, viewports, complex entities and OLE frames --
 #include "DWGRM_ComplexEntityDriver.hxx"
@@ -65,6 +82,21 @@ DWGRM_DriverRegistry::DWGRM_DriverRegistry()
     add(73, new DWGRM_MLineStyleDriver());
 
     // -- Curves, polylines and meshes --
+    add(10, new DWGRM_Vertex2DDriver());
+    add(12, new DWGRM_VertexPolylineMeshDriver());
+    add(13, new DWGRM_VertexPFaceDriver());
+    add(14, new DWGRM_VertexPFaceFaceDriver());
+    add(15, new DWGRM_Polyline2DDriver());
+    add(17, new DWGRM_ArcDriver());
+    add(18, new DWGRM_CircleDriver());
+    add(19, new DWGRM_LineDriver());
+    add(28, new DWGRM_3DFaceDriver());
+    add(29, new DWGRM_PolylinePFaceDriver());
+    add(30, new DWGRM_PolylineMeshDriver());
+    add(31, new DWGRM_SolidDriver());
+    add(35, new DWGRM_EllipseDriver());
+    add(36, new DWGRM_SplineDriver());
+    add(77, new DWGRM_LWPolylineDriver());
 
     // -- Layouts, viewports, complex entities and OLE frames --
     add(34, new DWGRM_ViewportDriver());
@@ -125,6 +157,9 @@ DWGRM_CustomClassDriverRegistry::DWGRM_CustomClassDriverRegistry()
     add("AcDbViewRepBlockReference", new DWGRM_BlockReferenceDriver());
 
     // -- Curves, polylines and meshes --
+    add("AcDbSortentsTable", new DWGRM_SortentsTableDriver());
+    add("AcDbSubDMesh", new DWGRM_SubDMeshDriver());
+    add("AcDb2dPolyline", new DWGRM_Polyline2DDriver());
 
     // -- Layouts, viewports, complex entities and OLE frames --
     // No drawing at hand carries a class record of this kind; the key matches

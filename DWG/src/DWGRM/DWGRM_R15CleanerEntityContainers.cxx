@@ -7,6 +7,9 @@
 #include "DWGSchema_MInsertBlock.hxx"
 
 // -- Curves, polylines and meshes --
+#include "DWGSchema_Polyline2D.hxx"
+#include "DWGSchema_PolylineMesh.hxx"
+#include "DWGSchema_PolylinePFace.hxx"
 
 // -- Layouts, viewports, complex entities and OLE frames --
 #include "DWGSchema_ComplexEntity.hxx"
@@ -93,6 +96,24 @@ bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_Dictiona
 }
 
 // -- Curves, polylines and meshes --
+
+bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_PolylinePFace& mesh)
+{
+    MarkEntityList(mesh);
+    return false;
+}
+
+bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_PolylineMesh& mesh)
+{
+    MarkEntityList(mesh);
+    return false;
+}
+
+bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_Polyline2D& polyline)
+{
+    MarkEntityList(polyline);
+    return false;
+}
 
 // -- Layouts, viewports, complex entities and OLE frames --
 

@@ -43,6 +43,9 @@ public:
         bool VisitEnter(const DWGSchema_Dictionary& dictionary) override;
 
         // -- Curves, polylines and meshes --
+        bool VisitEnter(const DWGSchema_PolylinePFace& mesh) override;
+        bool VisitEnter(const DWGSchema_PolylineMesh& mesh) override;
+        bool VisitEnter(const DWGSchema_Polyline2D& polyline) override;
 
         // -- Layouts, viewports, complex entities and OLE frames --
         void operator()(const DWGSchema_Viewport& viewport) override;

@@ -47,6 +47,10 @@ const std::set<std::string> kReadsEveryField = {
     "DWGSchema_Layer",       "DWGSchema_MLineStyle",  "DWGSchema_Material",
 
     // -- Curves, polylines and meshes --
+    "DWGSchema_3DFace", "DWGSchema_Arc", "DWGSchema_Circle", "DWGSchema_Ellipse", "DWGSchema_LWPolyline",
+    "DWGSchema_Line", "DWGSchema_Polyline2D", "DWGSchema_PolylineMesh", "DWGSchema_PolylinePFace",
+    "DWGSchema_Solid", "DWGSchema_SortentsTable", "DWGSchema_Spline", "DWGSchema_SubDMesh", "DWGSchema_Vertex2D",
+    "DWGSchema_VertexPFace", "DWGSchema_VertexPFaceFace", "DWGSchema_VertexPolylineMesh",
 
     // -- Layouts, viewports, complex entities and OLE frames --
     "DWGSchema_ComplexEntity", "DWGSchema_Layout", "DWGSchema_Ole2Frame", "DWGSchema_Viewport",
@@ -115,6 +119,18 @@ const std::map<std::string, std::string> kTreeClasses = {
     {"MInsertBlock", "DWGSchema_MInsertBlock"},
 
     // -- Curves, polylines and meshes --
+    {"Line", "DWGSchema_Line"},
+    {"Arc", "DWGSchema_Arc"},
+    {"Circle", "DWGSchema_Circle"},
+    {"Ellipse", "DWGSchema_Ellipse"},
+    {"Spline", "DWGSchema_Spline"},
+    {"Polyline", "DWGSchema_LWPolyline"},
+    {"Face", "DWGSchema_3DFace"},
+    {"Solid", "DWGSchema_Solid"},
+    {"Polyline2d", "DWGSchema_Polyline2D"},
+    {"PolyFaceMesh", "DWGSchema_PolylinePFace"},
+    {"PolygonMesh", "DWGSchema_PolylineMesh"},
+    {"SubDMesh", "DWGSchema_SubDMesh"},
 
     // -- Layouts, viewports, complex entities and OLE frames --
     {"Viewport", "DWGSchema_Viewport"},

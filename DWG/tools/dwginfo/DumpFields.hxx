@@ -44,6 +44,23 @@ void DumpFields(const DWGSchema_Material& o, JsonWriter& w);
 void DumpFields(const DWGSchema_Dictionary& o, JsonWriter& w);
 
 // -- Curves, polylines and meshes --
+void DumpFields(const DWGSchema_Line& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Arc& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Circle& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Ellipse& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Spline& o, JsonWriter& w);
+void DumpFields(const DWGSchema_LWPolyline& o, JsonWriter& w);
+void DumpFields(const DWGSchema_3DFace& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Solid& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Polyline2D& o, JsonWriter& w);
+void DumpFields(const DWGSchema_PolylineMesh& o, JsonWriter& w);
+void DumpFields(const DWGSchema_PolylinePFace& o, JsonWriter& w);
+void DumpFields(const DWGSchema_Vertex2D& o, JsonWriter& w);
+void DumpFields(const DWGSchema_VertexPolylineMesh& o, JsonWriter& w);
+void DumpFields(const DWGSchema_VertexPFace& o, JsonWriter& w);
+void DumpFields(const DWGSchema_VertexPFaceFace& o, JsonWriter& w);
+void DumpFields(const DWGSchema_SubDMesh& o, JsonWriter& w);
+void DumpFields(const DWGSchema_SortentsTable& o, JsonWriter& w);
 
 // -- Layouts, viewports, complex entities and OLE frames --
 void DumpFields(const DWGSchema_Layout& o, JsonWriter& w);

@@ -1,0 +1,17 @@
+#include "DWGSchema_PolylineMesh.hxx"
+
+#include "DWGBase_EntityVisitor.hxx"
+
+namespace morva::internal {
+
+DWGSchema_PolylineMesh::~DWGSchema_PolylineMesh() = default;
+
+void DWGSchema_PolylineMesh::Accept(DWGBase_EntityVisitor& visitor) const
+{
+    if (visitor.VisitEnter(*this)) {
+        AcceptChildren(visitor);
+    }
+    visitor.VisitLeave(*this);
+}
+
+} // namespace morva::internal

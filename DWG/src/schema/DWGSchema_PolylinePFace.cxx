@@ -1,0 +1,17 @@
+#include "DWGSchema_PolylinePFace.hxx"
+
+#include "DWGBase_EntityVisitor.hxx"
+
+namespace morva::internal {
+
+DWGSchema_PolylinePFace::~DWGSchema_PolylinePFace() = default;
+
+void DWGSchema_PolylinePFace::Accept(DWGBase_EntityVisitor& visitor) const
+{
+    if (visitor.VisitEnter(*this)) {
+        AcceptChildren(visitor);
+    }
+    visitor.VisitLeave(*this);
+}
+
+} // namespace morva::internal
