@@ -5,6 +5,7 @@
 #include "DWGRM_DriverRegistry.hxx"
 
 namespace dwgtest {
+inline namespace curves {
 
 using namespace morva::internal;
 using namespace morva::internal::DWGRM_Version;
@@ -105,4 +106,5 @@ DriverRun ReadCustomClass(const DWGTest_ObjectImage& image, const std::string& c
     return ReadWith(*driver, image, objects);
 }
 
+} // namespace curves
 } // namespace dwgtest

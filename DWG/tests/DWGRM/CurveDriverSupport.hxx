@@ -14,6 +14,9 @@
 #include "DWGTest_ObjectImage.hxx"
 
 namespace dwgtest {
+// The helpers of each family of driver tests have names of their own, so
+// that no two test files define one function differently.
+inline namespace curves {
 
 //! Every version this reader reads.
 constexpr int32_t kAllVersions[] = {morva::internal::DWGRM_Version::kR2000, morva::internal::DWGRM_Version::kR2007,
@@ -67,4 +70,5 @@ T& AddObject(morva::internal::DWGRM_HandleMap& objects, uint64_t handle)
     return ref;
 }
 
+} // namespace curves
 } // namespace dwgtest

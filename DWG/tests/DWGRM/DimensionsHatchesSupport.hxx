@@ -17,6 +17,9 @@
 #include "DWGTest_ObjectImage.hxx"
 
 namespace dwgtest {
+// The helpers of each family of driver tests have names of their own, so
+// that no two test files define one function differently.
+inline namespace dims {
 
 constexpr int32_t kAllVersions[] = {morva::internal::DWGRM_Version::kR2000, morva::internal::DWGRM_Version::kR2007,
                                     morva::internal::DWGRM_Version::kR2010, morva::internal::DWGRM_Version::kR2013,
@@ -127,4 +130,5 @@ inline DWGTest_BitWriter FirstBits(const DWGTest_BitWriter& w, uint64_t bits)
     return out;
 }
 
+} // namespace dims
 } // namespace dwgtest

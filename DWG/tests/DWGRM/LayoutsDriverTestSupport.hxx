@@ -17,6 +17,9 @@
 #include "DWGTest_ObjectImage.hxx"
 
 namespace dwgtest {
+// The helpers of each family of driver tests have names of their own, so
+// that no two test files define one function differently.
+inline namespace layouts {
 
 inline const std::vector<int32_t>& LayoutsTestVersions()
 {
@@ -149,4 +152,5 @@ inline ::testing::AssertionResult StoppedExactly(const morva::internal::DWGRM_Re
     return ::testing::AssertionSuccess();
 }
 
+} // namespace layouts
 } // namespace dwgtest
