@@ -70,6 +70,9 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const auto& file : files) {
         std::vector<double> times;
+        std::vector<double> decoding; // structure and every section's pages
+        std::vector<double> loop;     // the object loop
+        std::vector<double> rest;     // small sections, data storage, model
         std::size_t objects = 0;
         std::size_t bytes = 0;
         std::size_t peakHeap = 0;
@@ -90,6 +93,12 @@ int main(int argc, char** argv)
                 bytes = view.Size();
                 auto model = DWGRM_Parser::ParseView(status, view);
                 objects = model ? model->objects.size() : 0;
+                if (model) {
+                    const auto& t = model->report.timing;
+                    decoding.push_back(t.structure + t.objectsSection);
+                    loop.push_back(t.objectLoop);
+                    rest.push_back(t.smallSections + t.dataStorage + t.model);
+                }
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
                 ok = false;
@@ -111,10 +120,16 @@ int main(int argc, char** argv)
                         peakHeap / 1e6);
             continue;
         }
+        auto medianOf = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v.empty() ? 0.0 : v[v.size() / 2];
+        };
         std::printf("%s: %d runs, best %.2f ms, median %.2f ms, %.1f MB/s, %.0f objects/s (%zu objects), "
-                    "peak heap %.1f MB, peak RSS %.1f MB\n",
+                    "peak heap %.1f MB, peak RSS %.1f MB; median split: section decoding %.2f ms, object loop "
+                    "%.2f ms, small sections, data storage and model %.2f ms\n",
                     file.c_str(), runs, best * 1e3, median * 1e3, bytes / 1e6 / median, objects / median, objects,
-                    peakHeap / 1e6, PeakRssMB());
+                    peakHeap / 1e6, PeakRssMB(), medianOf(decoding) * 1e3, medianOf(loop) * 1e3,
+                    medianOf(rest) * 1e3);
     }
     return failures ? 1 : 0;
 }

@@ -28,7 +28,7 @@ void DWGRM_BlockReferenceDriver::Read(const DWGRM_BitViewReader& view, DWGSchema
     ReadEntityPrelude(streams, reference, info);
     ReadInsertData(streams, reference, info);
     const uint64_t viewport = streams.Handles().ReadHandle(); // H associated viewport
-    reference.associatedViewport = dynamic_cast<const DWGSchema_Object*>(DWGRM_FindObject(info.objects, viewport));
+    reference.associatedViewport = DWGRM_FindAs<DWGSchema_Object>(info.objects, viewport);
 }
 
 } // namespace morva::internal

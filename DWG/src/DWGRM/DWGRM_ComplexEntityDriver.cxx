@@ -32,7 +32,7 @@ bool ReadGroup(DWGRM_ObjectStreams& streams, const DWGRM_ObjectReadInfo& info, D
         DWGSchema_ComplexEntity::ObjectSegment segment;
         segment.start = Point(d.Read3BitDouble()); // 3BD start point
         segment.end = Point(d.Read3BitDouble());   // 3BD end point
-        segment.object = dynamic_cast<const DWGSchema_Object*>(DWGRM_FindObject(info.objects, h.ReadHandle())); // H object
+        segment.object = DWGRM_FindAs<DWGSchema_Object>(info.objects, h.ReadHandle()); // H object
         group.objectSegments.push_back(segment);
     }
 

@@ -20,7 +20,7 @@ void DWGRM_DictionaryDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Obj
     for (uint32_t i = 0; i < count && !s.Overrun() && !h.Overrun(); ++i) {
         DWGBase_String name = s.ReadText(); // T entry name
         const uint64_t handle = h.ReadHandle(); // H entry object
-        const auto* value = dynamic_cast<const DWGSchema_Object*>(DWGRM_FindObject(info.objects, handle));
+        const auto* value = DWGRM_FindAs<DWGSchema_Object>(info.objects, handle);
         dictionary.entries.emplace(std::move(name), value);
     }
 }

@@ -9,8 +9,7 @@ DWGBase_Vector<const DWGSchema_Object*> DWGRM_EntityContainerDriver::ReadOwnedEn
 {
     DWGBase_Vector<const DWGSchema_Object*> children;
     DWGRM_BitViewReader& h = streams.Handles();
-    auto add = [&](const DWGSchema_BaseEntity* entity, uint64_t handle) {
-        const auto* object = dynamic_cast<const DWGSchema_Object*>(entity);
+    auto add = [&](const DWGSchema_Object* object, uint64_t handle) {
         if (object && handle != info.handle) {
             children.push_back(object);
         }

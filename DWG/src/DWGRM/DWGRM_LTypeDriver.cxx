@@ -32,7 +32,7 @@ void DWGRM_LTypeDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Object& 
         dash.shapeScale = d.ReadBitDouble();      // BD scale
         dash.shapeRotation = d.ReadBitDouble();   // BD rotation
         dash.shapeFlags = d.ReadBitShort();       // BS shape flags
-        dash.shapeStyle = dynamic_cast<const DWGSchema_Object*>(DWGRM_FindObject(info.objects, h.ReadHandle())); // H shape file
+        dash.shapeStyle = DWGRM_FindAs<DWGSchema_Object>(info.objects, h.ReadHandle()); // H shape file
         hasText = hasText || (dash.shapeFlags & 2) != 0;
         lineType.dashes.push_back(dash);
     }

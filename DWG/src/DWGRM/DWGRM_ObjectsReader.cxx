@@ -1,6 +1,5 @@
 #include "DWGRM_ObjectsReader.hxx"
 
-#include <typeindex>
 
 #include <Base_Logger.hxx>
 
@@ -128,10 +127,10 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
 {
     DWGBase_Vector<Stub> stubs;
     stubs.reserve(offsets.size());
+    objects.reserve(offsets.size());
     const DWGRM_DriverRegistry& registry = DWGRM_DriverRegistry::Instance();
     const uint8_t* data = section.begin;
     const std::size_t size = section.Size();
-    auto hint = objects.end();
 
     for (const uint32_t offset : offsets) {
         if (offset >= size) {
@@ -203,9 +202,7 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
                 static_cast<DWGSchema_ProxyEntity*>(object)->className = name->second;
             }
         }
-        const std::size_t before = objects.size();
-        hint = objects.emplace_hint(hint, handle, Base_Handle<DWGSchema_BaseEntity>(std::move(created)));
-        if (objects.size() == before) {
+        if (!objects.Insert(handle, std::move(created))) {
             // The first object of a handle stands; the later one is not read.
             NoteIssue(report, {handle, type, "", uint64_t(pos) * 8, "a second object with the same handle"});
             continue;
@@ -225,7 +222,8 @@ void DWGRM_ObjectsReader::ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWG
         uint64_t shortRead = 0;
         uint64_t over = 0;
     };
-    std::unordered_map<std::type_index, Counts> counts;
+    // By driver: each driver makes objects of one class.
+    std::unordered_map<const DWGRM_BaseDriver*, Counts> counts;
     for (const Stub& stub : stubs) {
         stub.object->handle = stub.handle;
         DWGRM_ReadOutcome outcome;
@@ -234,9 +232,10 @@ void DWGRM_ObjectsReader::ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWG
         if (!report || !outcome.recorded) {
             continue;
         }
-        const std::type_info& type = typeid(*stub.object);
-        Counts& c = counts[std::type_index(type)];
-        c.type = &type;
+        Counts& c = counts[stub.driver];
+        if (!c.type) {
+            c.type = &typeid(*stub.object);
+        }
         const bool dataExact = outcome.dataEnd - outcome.dataStop < 8;
         const bool handlesExact = outcome.handleEnd - outcome.handleStop < 8;
         if (outcome.overrun) {

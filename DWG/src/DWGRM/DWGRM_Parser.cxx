@@ -1,5 +1,7 @@
 #include "DWGRM_Parser.hxx"
 
+#include <chrono>
+
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_Memory.hxx>
@@ -18,6 +20,22 @@
 namespace morva::internal {
 
 namespace {
+
+// Seconds since the last lap (or the start).
+class Stopwatch
+{
+public:
+    double Lap()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - myLast).count();
+        myLast = now;
+        return seconds;
+    }
+
+private:
+    std::chrono::steady_clock::time_point myLast = std::chrono::steady_clock::now();
+};
 
 // Every version the format has known, in order; the supported ranges are the
 // runs of supported codes within it.
@@ -65,22 +83,28 @@ std::shared_ptr<DWGBase_Model> DWGRM_Parser::ParseView(Base_ProgressStatus& stat
     report.versionCode = version;
     report.maintenance = maintenance;
 
+    Stopwatch clock;
     // The container: sections by name, each decoded on first use. It lives
     // for the rest of the parse.
     DWGRD_FileStructure structure = DWGRD_ReadFileStructure(view, version);
     for (const auto& section : structure.sections.Sections()) {
         report.sections.push_back({section->name, section->data.totalSize, section->data.pageCount});
     }
+    report.timing.structure = clock.Lap();
 
     const DWGRM_HeaderVariables header = ReadHeaderSection(structure, version, maintenance);
     const uint16_t measurement = ReadValueAfterShortArray(structure);
     report.header = DWGBase_ReadReport::HeaderSummary{header.modelSpaceBlockRecord, header.insertionUnits,
                                                       measurement};
+    report.timing.smallSections = clock.Lap();
 
     DWGRM_HandleMap objects = ReadObjectsSection(structure, version, maintenance, status, header, &report);
+    clock.Lap();
     DWGBase_Vector<DWGRD_DataStorageRecord> dataStorage = ReadDataStorageSection(structure, status);
+    report.timing.dataStorage = clock.Lap();
 
     std::shared_ptr<DWGBase_Model> model = DWGRM_BuildModel(header, objects, dataStorage, measurement);
+    report.timing.model = clock.Lap();
     model->report = std::move(report);
     // The records point into the section's bytes, which go with the file
     // structure; what the objects keep of them is their own copy.
@@ -113,6 +137,7 @@ DWGRM_HandleMap DWGRM_Parser::ReadObjectsSection(const DWGRD_FileStructure& stru
                                                  int32_t maintenance, Base_ProgressStatus& status,
                                                  const DWGRM_HeaderVariables& header, DWGBase_ReadReport* report)
 {
+    Stopwatch clock;
     const DWGBase_Vector<uint32_t> offsets = ReadObjectMapSection(structure, version);
     const DWGBase_Vector<DWGRM_ClassRecord> classes = ReadClassesSection(structure, version, maintenance);
     if (report) {
@@ -129,8 +154,18 @@ DWGRM_HandleMap DWGRM_Parser::ReadObjectsSection(const DWGRD_FileStructure& stru
     }
     Base_ProgressScope scope(status, 30.0);
     Base_ProgressStatus objectsStatus = status;
+    const double small = clock.Lap();
+    section->data.Bytes(objectsStatus); // decoded here, so that the two costs are told apart
+    const double decode = clock.Lap();
     const DWGRM_R15CleanerEntityContainers::Spaces spaces{header.modelSpaceBlockRecord, header.paperSpaceBlockRecord};
-    return DWGRM_ObjectsReader::ReadObjects(objectsStatus, *section, offsets, classes, version, spaces, report);
+    DWGRM_HandleMap objects =
+        DWGRM_ObjectsReader::ReadObjects(objectsStatus, *section, offsets, classes, version, spaces, report);
+    if (report) {
+        report->timing.smallSections += small;
+        report->timing.objectsSection = decode;
+        report->timing.objectLoop = clock.Lap();
+    }
+    return objects;
 }
 
 DWGBase_Vector<DWGRD_DataStorageRecord> DWGRM_Parser::ReadDataStorageSection(const DWGRD_FileStructure& structure,

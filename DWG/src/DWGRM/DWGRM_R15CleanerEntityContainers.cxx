@@ -62,10 +62,20 @@ void DWGRM_R15CleanerEntityContainers::Impl::MarkEntityList(const DWGSchema_Enti
     }
 }
 
+bool DWGRM_R15CleanerEntityContainers::Impl::Container(const DWGSchema_EntityContainer& container)
+{
+    if (collecting) {
+        // The containers are the map's own objects, visited through it.
+        containers.push_back(const_cast<DWGSchema_EntityContainer*>(&container));
+    } else {
+        MarkEntityList(container);
+    }
+    return false;
+}
+
 bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_BlockHeader& block)
 {
-    MarkEntityList(block);
-    return false;
+    return Container(block);
 }
 
 bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_Insert& insert)
@@ -99,20 +109,17 @@ bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_Dictiona
 
 bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_PolylinePFace& mesh)
 {
-    MarkEntityList(mesh);
-    return false;
+    return Container(mesh);
 }
 
 bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_PolylineMesh& mesh)
 {
-    MarkEntityList(mesh);
-    return false;
+    return Container(mesh);
 }
 
 bool DWGRM_R15CleanerEntityContainers::Impl::VisitEnter(const DWGSchema_Polyline2D& polyline)
 {
-    MarkEntityList(polyline);
-    return false;
+    return Container(polyline);
 }
 
 // -- Layouts, viewports, complex entities and OLE frames --
@@ -170,17 +177,16 @@ void DWGRM_R15CleanerEntityContainers::Run(const DWGRM_HandleMap& objects, const
 {
     Impl state;
     state.spaces = spaces;
+    state.claims.reserve(objects.size());
+    // Every claim by a non-container is made first, while the containers are
+    // collected.
+    state.collecting = true;
     for (const auto& entry : objects) {
-        DWGSchema_BaseEntity* object = entry.second.get();
-        if (!object) {
-            continue;
-        }
-        if (auto* container = dynamic_cast<DWGSchema_EntityContainer*>(object)) {
-            state.containers.push_back(container);
-        } else {
-            object->Accept(state);
+        if (entry.second) {
+            entry.second->Accept(state);
         }
     }
+    state.collecting = false;
     // Inner containers claim their children before the outer ones that hold
     // them in their range: highest handle first.
     for (auto it = state.containers.rbegin(); it != state.containers.rend(); ++it) {

@@ -66,6 +66,9 @@ public:
         // -- Proxy entities --
 
         void MarkEntityList(const DWGSchema_EntityContainer& container);
+        //! What the visit of a container does: while collecting, note it for
+        //! later; afterwards, claim its children.
+        bool Container(const DWGSchema_EntityContainer& container);
         void Claim(const DWGSchema_BaseEntity* object, const DWGSchema_BaseEntity* claimant);
         //! Whether an entity's own ownership data names the container.
         bool BelongsTo(const DWGSchema_Object& child, const DWGSchema_EntityContainer& container) const;
@@ -74,6 +77,8 @@ public:
         std::unordered_map<const DWGSchema_BaseEntity*, const DWGSchema_BaseEntity*> claims;
         Spaces spaces;
         std::vector<DWGSchema_EntityContainer*> containers;
+        //! The first pass collects the containers; their claims come later.
+        bool collecting = false;
     };
 
     static void RemoveMarked(Impl& state);

@@ -57,7 +57,7 @@ void DWGRM_ViewportDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Objec
         h.ReadHandle(); // H 341 frozen layer
     }
     viewport.clipBoundary =
-        dynamic_cast<const DWGSchema_Object*>(DWGRM_FindObject(info.objects, h.ReadHandle())); // H 340 clip boundary
+        DWGRM_FindAs<DWGSchema_Object>(info.objects, h.ReadHandle()); // H 340 clip boundary
     if (Is(info.version, kR2000)) {
         h.ReadHandle(); // H viewport entity header
     }

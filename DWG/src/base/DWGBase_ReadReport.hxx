@@ -38,6 +38,17 @@ struct DWGBase_ReadReport
         uint64_t pages = 0; //!< pages it is made of
     };
 
+    //! Where a read spent its time, in seconds.
+    struct Timing
+    {
+        double structure = 0.0;      //!< the container's file header, page and section maps
+        double smallSections = 0.0;  //!< header variables, measurement, object map, classes
+        double objectsSection = 0.0; //!< decoding the objects section's pages
+        double objectLoop = 0.0;     //!< indexing, reading and (R2000) cleaning the objects
+        double dataStorage = 0.0;    //!< the data-storage section, decoded and read
+        double model = 0.0;          //!< the parsed model, ACIS data attached
+    };
+
     std::string versionString; //!< the six characters at the start of the file
     int32_t versionCode = 0;
     int32_t maintenance = -1;
@@ -68,6 +79,7 @@ struct DWGBase_ReadReport
     std::optional<HeaderSummary> header;
     std::optional<std::vector<ClassSummary>> classes;
     std::optional<std::size_t> objectMapCount; //!< offsets in the object map
+    Timing timing;
 };
 
 } // namespace morva::internal

@@ -7,7 +7,7 @@
 
 namespace morva::internal {
 
-class DWGSchema_BlockHeader : public DWGSchema_EntityContainer
+class DWGSchema_BlockHeader final : public DWGSchema_EntityContainer
 {
 public:
     DWGSchema_BlockHeader() = default;

@@ -7,7 +7,7 @@
 
 namespace morva::internal {
 
-class DWGSchema_LType : public DWGSchema_Object
+class DWGSchema_LType final : public DWGSchema_Object
 {
 public:
     struct Dash

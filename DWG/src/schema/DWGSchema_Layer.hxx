@@ -8,7 +8,7 @@
 
 namespace morva::internal {
 
-class DWGSchema_Layer : public DWGSchema_Object
+class DWGSchema_Layer final : public DWGSchema_Object
 {
 public:
     enum Flags : uint16_t { Frozen = 0x1, Off = 0x2, LineWeightMask = 0x3E0 };

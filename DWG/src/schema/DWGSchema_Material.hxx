@@ -9,7 +9,7 @@
 
 namespace morva::internal {
 
-class DWGSchema_Material : public DWGSchema_Object
+class DWGSchema_Material final : public DWGSchema_Object
 {
 public:
     struct Map

@@ -10,7 +10,7 @@
 
 namespace morva::internal {
 
-class DWGSchema_Viewport : public DWGSchema_Object
+class DWGSchema_Viewport final : public DWGSchema_Object
 {
 public:
     DWGSchema_Viewport() = default;

@@ -341,7 +341,7 @@ TEST(ModelerGeometryDriverTest, EveryKindReadsItsInlineDataAndStopsExactly)
                 EXPECT_TRUE(run.Exact()) << "data stopped at " << run.outcome.dataStop << " of "
                                          << run.outcome.dataEnd << ", handles at " << run.outcome.handleStop
                                          << " of " << run.outcome.handleEnd;
-                EXPECT_EQ(run.object->layer, drawing.map.at(kLayer).get());
+                EXPECT_EQ(run.object->layer, drawing.map.Find(kLayer));
                 const auto& data = run.Geometry().acisData;
                 // From R2013 on the data lies in the data-storage section.
                 if (acis == Inline::Empty || Since(version, kR2013)) {
@@ -420,7 +420,7 @@ TEST(ModelerGeometryDriverTest, DamagedCountsAndDataCostOnlyTheObject)
             const ReadResult run = drawing.Read(DriverOf(kKinds[0]), MakeObject(version, 38, c.acis, true, false, c.wf));
             ASSERT_TRUE(run.outcome.recorded);
             EXPECT_LE(run.outcome.dataStop, run.outcome.dataEnd);
-            EXPECT_EQ(run.object->layer, drawing.map.at(kLayer).get());
+            EXPECT_EQ(run.object->layer, drawing.map.Find(kLayer));
             const bool refused = c.refused && Before(version, kR2013);
             if (!refused) {
                 // R2000 has no materials list.
