@@ -162,6 +162,17 @@ DWGBase_Vector<DWGRD_SectionDescriptor> DWGRD_ReadSectionInfo2004(DWGRD_ByteSpan
     return descriptors;
 }
 
+namespace {
+
+// Drawings decode to less than four times their size (the corpus: at most
+// 3.6); the compression formats could in theory give thousands of times. The
+// sections of a file may state together at most this much, so a damaged map
+// cannot make a read allocate without bound.
+constexpr uint64_t kDecodedPerFileByte = 16;
+constexpr uint64_t kDecodedSlack = uint64_t(64) << 20;
+
+} // namespace
+
 void DWGRD_BuildPagedSections(int32_t version, DWGRD_SectionMap& sections,
                               const DWGBase_Vector<DWGRD_SectionDescriptor>& descriptors, const DWGRD_PageMap& pages,
                               const std::shared_ptr<const void>& fileOwner)
@@ -219,6 +230,11 @@ void DWGRD_BuildPagedSections(int32_t version, DWGRD_SectionMap& sections,
                                     + " pages can deliver");
         }
         statedInFile += d.dataSize;
+        if (statedInFile > kDecodedSlack + kDecodedPerFileByte * file.Size()) {
+            throw DWGBase_Exception("section '" + d.name + "': the sections up to it state "
+                                    + std::to_string(statedInFile) + " bytes, more than a file of "
+                                    + std::to_string(file.Size()) + " bytes decodes to");
+        }
         if (statedInFile > deliverableInFile) {
             throw DWGBase_Exception("section '" + d.name + "': the sections up to it state "
                                     + std::to_string(statedInFile) + " bytes, the file's pages can deliver "

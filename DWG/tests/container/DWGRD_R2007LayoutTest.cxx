@@ -7,6 +7,7 @@
 #include "DWGBase_Exception.hxx"
 #include "DWGRD_DeinterleaveRSBlocks.hxx"
 #include "DWGRD_FileStructure.hxx"
+#include "DWGRD_ReadFileStructureR2004Layout.hxx"
 #include "DWGRD_ReadFileStructureR2007.hxx"
 #include "LogCapture.hxx"
 
@@ -238,4 +239,33 @@ TEST(DWGRD_R2007LayoutTest, DamagedDataPagesWarn)
     ASSERT_EQ(log.records.size(), 2u);
     EXPECT_NE(log.records[0].message.find("do not fit"), std::string::npos) << log.records[0].message;
     EXPECT_NE(log.records[1].message.find("back-reference"), std::string::npos) << log.records[1].message;
+}
+
+// The compression of the R2007 layout lets a page stand for thousands of
+// times its size; sections stating more than a file could decode to are
+// refused before anything is allocated for them.
+TEST(DWGRD_R2007LayoutTest, SectionsMayNotStateMoreThanTheFileDecodesTo)
+{
+    const Bytes file(16 * 1024, 0);
+    DWGRD_PageMap pages({file.data(), file.data() + file.size()});
+    pages.AddPage(1, {file.data(), file.data() + 8192});
+    pages.AddPage(2, {file.data() + 8192, file.data() + file.size()});
+    auto sections = [&](uint64_t size) {
+        DWGRD_SectionDescriptor d;
+        d.name = "AcDb:AcDbObjects";
+        d.compressed = 4;
+        d.dataSize = size;
+        d.pages.push_back({1, 8192, 0, 8192, size});
+        DWGRD_SectionMap map;
+        DWGRD_BuildPagedSections(1021, map, {d}, pages, nullptr);
+        return map.Sections().size();
+    };
+    EXPECT_EQ(sections(64 << 20), 1u);
+    try {
+        sections(100 << 20); // the one page could decode to this much
+        ADD_FAILURE() << "not refused";
+    } catch (const DWGBase_Exception& e) {
+        EXPECT_NE(e.What().ToUTF8().Std().find("more than a file of 16384 bytes decodes to"), std::string::npos)
+            << e.what();
+    }
 }
