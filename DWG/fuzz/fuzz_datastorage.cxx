@@ -6,6 +6,7 @@
 
 #include <ACISBase_Parser.hxx>
 
+#include "FuzzQuietLog.hxx"
 #include "DWGBase_Exception.hxx"
 #include "DWGRD_DataStorageReader.hxx"
 
