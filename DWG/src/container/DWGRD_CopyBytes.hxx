@@ -27,4 +27,27 @@ inline void DWGRD_CopyBytes(uint8_t* to, const uint8_t* from, std::size_t n) noe
     }
 }
 
+//! Appends n bytes at out[at] taken from offset bytes before it (offset at
+//! most at, at least 1). When the run overlaps what it writes (offset < n)
+//! the bytes it has just written are read again, which repeats them.
+inline void DWGRD_CopyBack(uint8_t* out, std::size_t at, std::size_t offset, std::size_t n) noexcept
+{
+    uint8_t* to = out + at;
+    const uint8_t* from = to - offset;
+    if (offset >= n) {
+        DWGRD_CopyBytes(to, from, n);
+        return;
+    }
+    std::size_t i = 0;
+    if (offset >= 8) {
+        // Each 8-byte piece reads only bytes already written.
+        for (; i + 8 <= n; i += 8) {
+            std::memcpy(to + i, from + i, 8);
+        }
+    }
+    for (; i < n; ++i) {
+        to[i] = from[i];
+    }
+}
+
 } // namespace morva::internal

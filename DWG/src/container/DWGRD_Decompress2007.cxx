@@ -289,23 +289,7 @@ private:
         }
         const std::size_t room = myCapacity - myOp;
         const std::size_t n = length < room ? length : room;
-        const std::size_t from = myOp - offset;
-        if (offset >= n) {
-            DWGRD_CopyBytes(myOut + myOp, myOut + from, n);
-        } else if (offset >= 8) {
-            // A repeating run: each 8-byte piece reads only bytes already written.
-            std::size_t i = 0;
-            for (; i + 8 <= n; i += 8) {
-                std::memcpy(myOut + myOp + i, myOut + from + i, 8);
-            }
-            for (; i < n; ++i) {
-                myOut[myOp + i] = myOut[from + i];
-            }
-        } else {
-            for (std::size_t i = 0; i < n; ++i) {
-                myOut[myOp + i] = myOut[from + i];
-            }
-        }
+        DWGRD_CopyBack(myOut, myOp, offset, n);
         myOp += n;
         if (n < length) {
             Finish(DWGRD_DecompressResult::Status::OutputFull);
