@@ -5,6 +5,7 @@
 
 #include "DWGBase_Exception.hxx"
 #include "DWGRD_ByteReader.hxx"
+#include "DWGRD_CopyBytes.hxx"
 #include "DWGRD_Warning.hxx"
 
 namespace morva::internal {
@@ -186,7 +187,7 @@ std::shared_ptr<DWGRD_SourceProvider> DWGRD_DataStorageReader::AssembleBlob(DWGR
         }
         const std::size_t at = static_cast<std::size_t>(piece.offset);
         const std::size_t n = std::min(piece.bytes.Size(), buffer.size() - at);
-        std::memcpy(buffer.data() + at, piece.bytes.begin, n);
+        DWGRD_CopyBytes(buffer.data() + at, piece.bytes.begin, n);
     }
     return std::make_shared<DWGRD_OwnSourceProvider>(std::move(buffer));
 }

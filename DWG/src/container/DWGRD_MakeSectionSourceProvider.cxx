@@ -7,6 +7,7 @@
 #include <Base_ProgressScope.hxx>
 
 #include "DWGRD_ByteReader.hxx"
+#include "DWGRD_CopyBytes.hxx"
 #include "DWGRD_Decompress2004.hxx"
 #include "DWGRD_Decompress2007.hxx"
 #include "DWGRD_DeinterleaveRSBlocks.hxx"
@@ -91,7 +92,7 @@ std::size_t DWGRD_DecodeDataPage(const DWGRD_SectionData::PageReference& ref, ui
     }
     if (compressed == 1) {
         const std::size_t n = std::min<std::size_t>(data.Size(), room);
-        std::memcpy(out, data.begin, n);
+        DWGRD_CopyBytes(out, data.begin, n);
         return n;
     }
     return 0;
@@ -115,7 +116,7 @@ DWGBase_Bytes DWGRD_AssemblePages2007(const DWGRD_SectionLoadParameters& params,
         if (raw) {
             // Pages of sections stored without encoding hold their bytes
             // as they are, without codewords.
-            std::memcpy(out, page.begin, std::min<uint64_t>({ref.uncompressedSize, page.Size(), room}));
+            DWGRD_CopyBytes(out, page.begin, std::min<uint64_t>({ref.uncompressedSize, page.Size(), room}));
             return;
         }
         const bool stored = ref.compressedSize >= ref.uncompressedSize;
@@ -144,7 +145,7 @@ DWGBase_Bytes DWGRD_AssemblePages2007(const DWGRD_SectionLoadParameters& params,
         const DWGBase_Bytes data = DWGRD_DeinterleaveRSBlocks(DWGRD_kRSPageData, page, codewords, used);
         const std::size_t wanted = static_cast<std::size_t>(std::min<uint64_t>(ref.uncompressedSize, room));
         if (stored) {
-            std::memcpy(out, data.data(), std::min(wanted, data.size()));
+            DWGRD_CopyBytes(out, data.data(), std::min(wanted, data.size()));
             return;
         }
         const std::size_t input = static_cast<std::size_t>(std::min<uint64_t>(ref.compressedSize, data.size()));

@@ -9,6 +9,7 @@
 
 #include "DWGBase_Exception.hxx"
 #include "DWGRD_ByteReader.hxx"
+#include "DWGRD_CopyBytes.hxx"
 #include "DWGRD_Decompress2007.hxx"
 #include "DWGRD_DeinterleaveRSBlocks.hxx"
 #include "DWGRD_ReadFileStructureR2004Layout.hxx"
@@ -51,7 +52,7 @@ DWGBase_Bytes DWGRD_DecodeFileHeaderDataR2007(DWGRD_ByteSpan data)
         // Stored, not compressed: the size is the negated value.
         const uint64_t n = std::min<uint64_t>({static_cast<uint64_t>(-static_cast<int64_t>(stated)), available,
                                                static_cast<uint64_t>(kHeaderSize)});
-        std::memcpy(header.data(), begin, n);
+        DWGRD_CopyBytes(header.data(), begin, n);
         return header;
     }
     const uint64_t n = std::min<uint64_t>(static_cast<uint64_t>(stated), available);

@@ -269,3 +269,17 @@ TEST(DWGRD_R2007LayoutTest, SectionsMayNotStateMoreThanTheFileDecodesTo)
             << e.what();
     }
 }
+
+// Found by fuzzing: a page that states no bytes at all (compressed and
+// uncompressed size 0) has no codewords to gather; it must copy nothing,
+// not hand a null pointer to a copy.
+TEST(DWGRD_R2007LayoutTest, AnEmptyPageCopiesNothing)
+{
+    R2007File f;
+    R2007Section header{"AcDb:Header", 4, 16, {}};
+    header.pages.push_back({Bytes{}, 0, false, 0, {}});
+    f.sections = {header};
+    const auto view = dwgtest::OwnedView(f.Build());
+    DWGRD_FileStructure structure = DWGRD_ReadFileStructure(view, 1021);
+    EXPECT_EQ(Load(structure, "AcDb:Header"), Bytes(16, 0));
+}
