@@ -237,9 +237,10 @@ bool DWGModelG_SegmentCrossesChord(const gp_Pnt2d& p0, const gp_Pnt2d& p1, const
     }
     const gp_XY e = q1 - q0;
     const double eLength = e.Modulus();
-    // A chord of zero length (a closed curve) falls out here as not crossing:
-    // its direction is not defined.
-    if (!(eLength > 0.0)) {
+    // A closed curve has no chord: its ends meet up to rounding, and a
+    // direction made from that rounding is no direction.
+    constexpr double kNoChord = 1e-12;
+    if (!(eLength > kNoChord)) {
         return false;
     }
     const double cosine = (d / dLength) * (e / eLength);
