@@ -30,6 +30,7 @@ public:
     ModelData_DrawingDimension() = default;
     //! The element as a dimension of any kind; null when it is no dimension.
     explicit ModelData_DrawingDimension(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingDimension() override;
 
     //! Setters do nothing on a null dimension; getters give the defaults.
     double MeasurementValue() const;
