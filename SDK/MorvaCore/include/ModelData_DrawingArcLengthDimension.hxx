@@ -12,7 +12,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingArcLengthDimension : public ModelData_DrawingDimension
 {
 public:
-    enum ExtensionLineType
+    enum ExtensionLineType : int
     {
         //! Extension lines parallel to each other.
         Parallel = 0,

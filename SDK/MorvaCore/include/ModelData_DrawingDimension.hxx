@@ -18,7 +18,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingDimension : public ModelData_DrawingElement
 {
 public:
-    enum ArrowheadPlacementType
+    enum ArrowheadPlacementType : int
     {
         //! Arrowheads between the extension lines (the default).
         Inside = 0,

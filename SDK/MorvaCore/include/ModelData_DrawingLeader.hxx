@@ -16,7 +16,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingLeader : public ModelData_DrawingElement
 {
 public:
-    enum SignType
+    enum SignType : int
     {
         NoSign = 0
     };

@@ -13,7 +13,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingLinearDimension : public ModelData_DrawingDimension
 {
 public:
-    enum RotationType
+    enum RotationType : int
     {
         //! Measured along x.
         Horizontal = 0,
