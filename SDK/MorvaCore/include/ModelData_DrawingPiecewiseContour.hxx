@@ -19,6 +19,7 @@ public:
     ModelData_DrawingPiecewiseContour();
     //! The element as a contour; null when it is of another kind.
     explicit ModelData_DrawingPiecewiseContour(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingPiecewiseContour() override;
 
     //! Appends a trimmed curve or a B-spline. A null curve, a curve of any
     //! other kind, and any curve on a null contour are refused: false.

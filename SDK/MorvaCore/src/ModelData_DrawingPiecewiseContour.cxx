@@ -83,4 +83,6 @@ std::size_t ModelData_DrawingPiecewiseContour::GetTypeId() noexcept
     return ModelData_TypeIds::PiecewiseContour;
 }
 
+ModelData_DrawingPiecewiseContour::~ModelData_DrawingPiecewiseContour() = default;
+
 } // namespace morva
