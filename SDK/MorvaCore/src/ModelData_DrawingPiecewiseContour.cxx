@@ -7,7 +7,6 @@
 
 namespace morva {
 
-ModelData_DrawingPiecewiseContour::~ModelData_DrawingPiecewiseContour() = default;
 
 namespace {
 
