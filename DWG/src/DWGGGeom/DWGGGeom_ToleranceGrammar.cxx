@@ -6,9 +6,11 @@
 #include <utility>
 
 #include <boost/fusion/include/std_pair.hpp>
-#include <boost/phoenix/bind/bind_function.hpp>
+#include <boost/phoenix/bind/bind_member_function.hpp>
 #include <boost/phoenix/core/reference.hpp>
 #include <boost/phoenix/function.hpp>
+#include <boost/phoenix/object/construct.hpp>
+#include <boost/phoenix/operator/arithmetic.hpp>
 #include <boost/spirit/include/qi.hpp>
 #include <utf8.h>
 
@@ -115,11 +117,6 @@ struct MTextParser : qi::grammar<Iterator, void(ModelData_DrawingDimension&), MT
         }
     };
 
-    static void AddPlusMinus(ModelData_DrawingDimension& dimension, double value)
-    {
-        dimension.AddAttribute(ModelData_DrawingDimensionToleranceAttribute(-value, value));
-    }
-
     MTextParser() : MTextParser::base_type(myStart)
     {
         using qi::char_;
@@ -136,9 +133,12 @@ struct MTextParser : qi::grammar<Iterator, void(ModelData_DrawingDimension&), MT
         myUnicode = lit("\\U+") >> hex4[append(qi::_val, qi::_1)];
         myOther = +(char_ - '\\' - ';');
         myText = *(myPlain | myParagraph | myUnicode);
+        // A plus-minus value x is the tolerance (-x, x).
+        const auto addPlusMinus =
+            phx::bind(&ModelData_DrawingElement::AddAttribute, qi::_r1,
+                      phx::construct<ModelData_DrawingDimensionToleranceAttribute>(-qi::_1, qi::_1));
         myStart = *myCode >> -myText
-                  >> *(myStack[append(qi::_r1, qi::_1)] | myPlusMinus[phx::bind(&AddPlusMinus, qi::_r1, qi::_1)]
-                       | myCode | myParagraph | myOther)
+                  >> *(myStack[append(qi::_r1, qi::_1)] | myPlusMinus[addPlusMinus] | myCode | myParagraph | myOther)
                   >> -myText;
     }
 

@@ -155,7 +155,8 @@ TEST(DWGGGeom_ToleranceGrammarTest, DegreesAndMinutes)
         double value;
     };
     const Number numbers[] = {
-        {"12.5", 12.5}, {"  7", 7.0}, {"3x", 3.0}, {"1D30", 1.5}, {"-2D30", -2.5}, {"2D-30", 1.5}, {"5D", 0.0}, {"D", 0.0},
+        {"12.5", 12.5}, {"  7", 7.0},   {"3x", 3.0}, {"1D30", 1.5},
+        {"-2D30", -2.5}, {"2D-30", 1.5}, {"5D", 0.0}, {"D", 0.0},
     };
     for (const Number& n : numbers) {
         EXPECT_DOUBLE_EQ(DWGGGeom_ToleranceGrammar::ParseDegreesMinutes(DWGBase_String(n.text)), n.value) << n.text;
