@@ -19,7 +19,10 @@
 
 #include "DWGImpl_Reader.hxx"
 #include "DWGModelG_MeshConversion.hxx"
+#include "DWGModelG_PolyRepresentationProvider.hxx"
+#include "DWGSchema_PolylineMesh.hxx"
 #include "DWGSchema_PolylinePFace.hxx"
+#include "DWGSchema_SubDMesh.hxx"
 #include "LogCapture.hxx"
 #include "TestData.hxx"
 
@@ -222,6 +225,38 @@ TEST(Model3DTransferTest, PolyfaceMeshesGiveTheFacesTheyState)
         }
     }
     EXPECT_GE(meshes, 10u);
+}
+
+TEST(Model3DTransferTest, PolygonalBuildOfTheSampleMeshesGivesOneSetPerMesh)
+{
+    DWGTEST_REQUIRE_DATA();
+    dwgtest::LogCapture log;
+    for (const char* version : {"AC1015", "AC1021", "AC1024", "AC1027", "AC1032"}) {
+        const std::string path = std::string("acadsharp/samples/sample_") + version + ".dwg";
+        SCOPED_TRACE(path);
+        std::shared_ptr<DWGBase_Model> parsed;
+        Transfer(path, &parsed);
+        ASSERT_TRUE(parsed);
+        DWGModelG_LazyPartData data;
+        for (const auto& object : parsed->objects) {
+            const auto* entity = dynamic_cast<const DWGSchema_Object*>(object.get());
+            if (dynamic_cast<const DWGSchema_PolylinePFace*>(entity) || dynamic_cast<const DWGSchema_SubDMesh*>(entity)
+                || dynamic_cast<const DWGSchema_PolylineMesh*>(entity)) {
+                data.entities.emplace_back(entity);
+            }
+        }
+        ModelData_PolyRepresentation representation;
+        Base_ProgressStatus status;
+        DWGModelG_PolyRepresentationProvider::Build(data, representation, status);
+        const auto sets = representation.Get();
+        ASSERT_EQ(sets.size(), 3u);
+        std::size_t faces = 0;
+        for (const auto& set : sets) {
+            faces += ModelData_IndexedTriangleSet::Cast(set).NumberOfFaces();
+        }
+        // Every face of these meshes is planar: as many as the B-rep shells have.
+        EXPECT_EQ(faces, 138u);
+    }
 }
 
 } // namespace
