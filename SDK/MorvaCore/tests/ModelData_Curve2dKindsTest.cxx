@@ -157,7 +157,7 @@ TEST(ModelData_Curve2dKindsTest, TransformedLeavesTheSourceAndPointsTransform)
     ModelData_Transformation2d scale;
     scale.SetScaleFactor(2);
     ModelData_Point2d p(1, 2);
-    p.Transform(scale.Data());
+    p.Transform(scale);
     EXPECT_EQ(p, ModelData_Point2d(2, 4));
     ModelData_Vector2d v(1, 2);
     v.Transform(shift.Data());
