@@ -16,6 +16,7 @@ class ModelData_AssemblyImpl;
 class MORVACORE_EXPORT ModelData_Assembly : public ModelData_SceneGraphElement
 {
 public:
+    ~ModelData_Assembly() override;
     //! A null assembly.
     ModelData_Assembly() = default;
     explicit ModelData_Assembly(const Base_UTF16String& name);

@@ -19,6 +19,7 @@ class ModelData_BRepRepresentationImpl;
 class MORVACORE_EXPORT ModelData_BRepRepresentation : public ModelData_BaseObject
 {
 public:
+    ~ModelData_BRepRepresentation() override;
     //! Supplies the content of a representation on demand.
     class MORVACORE_EXPORT Provider
     {

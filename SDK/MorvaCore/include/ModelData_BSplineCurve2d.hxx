@@ -11,6 +11,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_BSplineCurve2d : public ModelData_Curve2d
 {
 public:
+    ~ModelData_BSplineCurve2d() override;
     //! A null B-spline.
     ModelData_BSplineCurve2d() = default;
     //! From poles (numberOfPoles of them), weights (one per pole, or null

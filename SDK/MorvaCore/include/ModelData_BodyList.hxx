@@ -13,6 +13,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_BodyList : public ModelData_Shape
 {
 public:
+    ~ModelData_BodyList() override;
     //! An empty list (an empty compound).
     ModelData_BodyList();
     explicit ModelData_BodyList(const std::vector<ModelData_Shape>& bodies);

@@ -11,6 +11,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_Circle2d : public ModelData_Conic2d
 {
 public:
+    ~ModelData_Circle2d() override;
     //! A null circle.
     ModelData_Circle2d() = default;
     //! Throws Standard_ConstructionError for a negative or non-finite radius.

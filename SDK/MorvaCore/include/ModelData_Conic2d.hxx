@@ -12,6 +12,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_Conic2d : public ModelData_Curve2d
 {
 public:
+    ~ModelData_Conic2d() override;
     //! A null conic.
     ModelData_Conic2d() = default;
 

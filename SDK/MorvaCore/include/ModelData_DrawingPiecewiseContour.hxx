@@ -14,6 +14,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingPiecewiseContour : public ModelData_DrawingElement
 {
 public:
+    ~ModelData_DrawingPiecewiseContour() override;
     //! An empty contour.
     ModelData_DrawingPiecewiseContour();
     //! The element as a contour; null when it is of another kind.

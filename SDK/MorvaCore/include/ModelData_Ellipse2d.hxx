@@ -11,6 +11,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_Ellipse2d : public ModelData_Conic2d
 {
 public:
+    ~ModelData_Ellipse2d() override;
     //! A null ellipse.
     ModelData_Ellipse2d() = default;
     //! Throws Standard_ConstructionError unless 0 <= minor <= major, both

@@ -27,6 +27,7 @@ public:
 class MORVACORE_EXPORT ModelData_IndexedTriangleSet : public ModelData_PolyVertexSet
 {
 public:
+    ~ModelData_IndexedTriangleSet() override;
     //! A new, empty set.
     ModelData_IndexedTriangleSet();
     static ModelData_IndexedTriangleSet Cast(const ModelData_PolyShape& shape);

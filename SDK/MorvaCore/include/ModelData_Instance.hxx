@@ -12,6 +12,7 @@ class ModelData_InstanceImpl;
 class MORVACORE_EXPORT ModelData_Instance : public ModelData_SceneGraphElement
 {
 public:
+    ~ModelData_Instance() override;
     //! A null instance.
     ModelData_Instance() = default;
     //! A new instance of nothing yet, at the identity.

@@ -12,6 +12,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_Line2d : public ModelData_Curve2d
 {
 public:
+    ~ModelData_Line2d() override;
     //! A null line.
     ModelData_Line2d() = default;
     //! Through location along direction; a zero or non-finite direction

@@ -14,6 +14,7 @@ class ModelData_PartImpl;
 class MORVACORE_EXPORT ModelData_Part : public ModelData_SceneGraphElement
 {
 public:
+    ~ModelData_Part() override;
     //! A null part.
     ModelData_Part() = default;
     explicit ModelData_Part(const Base_UTF16String& name);

@@ -17,6 +17,7 @@ class ModelData_PolyRepresentationImpl;
 class MORVACORE_EXPORT ModelData_PolyRepresentation : public ModelData_BaseObject
 {
 public:
+    ~ModelData_PolyRepresentation() override;
     class MORVACORE_EXPORT Provider
     {
     public:

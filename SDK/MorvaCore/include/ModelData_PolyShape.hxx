@@ -17,6 +17,7 @@ public:
 class MORVACORE_EXPORT ModelData_PolyShape : public ModelData_BaseObject
 {
 public:
+    ~ModelData_PolyShape() override;
     //! A null shape.
     ModelData_PolyShape() = default;
     explicit ModelData_PolyShape(std::shared_ptr<ModelData_PolyShapeImpl> impl);

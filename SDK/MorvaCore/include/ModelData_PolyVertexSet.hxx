@@ -23,6 +23,7 @@ public:
 class MORVACORE_EXPORT ModelData_PolyVertexSet : public ModelData_PolyShape
 {
 public:
+    ~ModelData_PolyVertexSet() override;
     //! A null set.
     ModelData_PolyVertexSet() = default;
     explicit ModelData_PolyVertexSet(std::shared_ptr<ModelData_PolyVertexSetImpl> impl);

@@ -26,6 +26,7 @@ private:
 class MORVACORE_EXPORT ModelData_SceneGraphElement : public ModelData_BaseObject
 {
 public:
+    ~ModelData_SceneGraphElement() override;
     //! A null element.
     ModelData_SceneGraphElement() = default;
     explicit ModelData_SceneGraphElement(std::shared_ptr<ModelData_SceneGraphElementImpl> impl);

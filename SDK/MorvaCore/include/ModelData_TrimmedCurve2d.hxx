@@ -10,6 +10,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_TrimmedCurve2d : public ModelData_Curve2d
 {
 public:
+    ~ModelData_TrimmedCurve2d() override;
     //! A null trimmed curve.
     ModelData_TrimmedCurve2d() = default;
     //! The basis from first to last, in the basis's own sense. On a periodic

@@ -56,4 +56,6 @@ ModelData_AssemblyImpl* ModelData_Assembly::AssemblyImpl() const noexcept
     return ImplAs<ModelData_AssemblyImpl>();
 }
 
+ModelData_Assembly::~ModelData_Assembly() = default;
+
 } // namespace morva

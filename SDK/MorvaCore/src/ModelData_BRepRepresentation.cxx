@@ -146,4 +146,6 @@ ModelData_BodyList ModelData_BRepRepresentation::Get() const
     return ModelData_BodyList(impl->myBodies);
 }
 
+ModelData_BRepRepresentation::~ModelData_BRepRepresentation() = default;
+
 } // namespace morva

@@ -9,6 +9,8 @@
 
 namespace morva {
 
+ModelData_BSplineCurve2d::~ModelData_BSplineCurve2d() = default;
+
 ModelData_BSplineCurve2d::ModelData_BSplineCurve2d(const ModelData_Point2d* poles, const double* weights,
                                                    int numberOfPoles, const double* knots, int numberOfKnots,
                                                    const int* multiplicities, int degree, bool isPeriodic)

@@ -6,6 +6,8 @@
 
 namespace morva {
 
+ModelData_Circle2d::~ModelData_Circle2d() = default;
+
 ModelData_Circle2d::ModelData_Circle2d(const ModelData_Axis2Placement2d& placement, double radius)
 {
     if (!(radius >= 0.0) || !std::isfinite(radius)) {

@@ -8,6 +8,8 @@
 
 namespace morva {
 
+ModelData_Conic2d::~ModelData_Conic2d() = default;
+
 ModelData_Conic2d ModelData_Conic2d::Cast(const ModelData_Curve2d& curve)
 {
     return ModelData_Conic2d(Handle(Geom2d_Conic)::DownCast(curve.Data()));

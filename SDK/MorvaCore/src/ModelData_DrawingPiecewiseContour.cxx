@@ -7,6 +7,8 @@
 
 namespace morva {
 
+ModelData_DrawingPiecewiseContour::~ModelData_DrawingPiecewiseContour() = default;
+
 namespace {
 
 class PiecewiseContourImpl : public ModelData_DrawingElementImpl

@@ -6,6 +6,8 @@
 
 namespace morva {
 
+ModelData_Ellipse2d::~ModelData_Ellipse2d() = default;
+
 ModelData_Ellipse2d::ModelData_Ellipse2d(const ModelData_Axis2Placement2d& placement,
                                          double majorRadius, double minorRadius)
 {

@@ -58,4 +58,6 @@ ModelData_InstanceImpl* ModelData_Instance::InstanceImpl() const noexcept
     return ImplAs<ModelData_InstanceImpl>();
 }
 
+ModelData_Instance::~ModelData_Instance() = default;
+
 } // namespace morva

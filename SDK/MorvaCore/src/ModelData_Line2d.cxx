@@ -4,6 +4,8 @@
 
 namespace morva {
 
+ModelData_Line2d::~ModelData_Line2d() = default;
+
 ModelData_Line2d::ModelData_Line2d(const ModelData_Point2d& location, const ModelData_Direction2d& direction)
 {
     double x = direction.X();

@@ -50,4 +50,6 @@ ModelData_PartImpl* ModelData_Part::PartImpl() const noexcept
     return ImplAs<ModelData_PartImpl>();
 }
 
+ModelData_Part::~ModelData_Part() = default;
+
 } // namespace morva

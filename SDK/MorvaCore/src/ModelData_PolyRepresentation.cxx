@@ -89,4 +89,6 @@ std::vector<ModelData_PolyShape> ModelData_PolyRepresentation::Get() const
     return impl->myShapes;
 }
 
+ModelData_PolyRepresentation::~ModelData_PolyRepresentation() = default;
+
 } // namespace morva

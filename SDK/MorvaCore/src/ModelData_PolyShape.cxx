@@ -139,4 +139,10 @@ ModelData_IndexedTriangleSetImpl* ModelData_IndexedTriangleSet::TriangleSetImpl(
     return ImplAs<ModelData_IndexedTriangleSetImpl>();
 }
 
+ModelData_PolyShape::~ModelData_PolyShape() = default;
+
+ModelData_PolyVertexSet::~ModelData_PolyVertexSet() = default;
+
+ModelData_IndexedTriangleSet::~ModelData_IndexedTriangleSet() = default;
+
 } // namespace morva

@@ -41,4 +41,6 @@ bool ModelData_SceneGraphElement::IsPart() const noexcept
     return ImplAs<ModelData_PartImpl>() != nullptr;
 }
 
+ModelData_SceneGraphElement::~ModelData_SceneGraphElement() = default;
+
 } // namespace morva

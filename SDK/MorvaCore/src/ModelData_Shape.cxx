@@ -24,4 +24,6 @@ ModelData_BodyList::ModelData_BodyList(const std::vector<ModelData_Shape>& bodie
     SetData(compound);
 }
 
+ModelData_BodyList::~ModelData_BodyList() = default;
+
 } // namespace morva

@@ -6,6 +6,8 @@
 
 namespace morva {
 
+ModelData_TrimmedCurve2d::~ModelData_TrimmedCurve2d() = default;
+
 ModelData_TrimmedCurve2d::ModelData_TrimmedCurve2d(const ModelData_Curve2d& basis, double first, double last)
 {
     if (basis.IsNull()) {

@@ -14,6 +14,8 @@
 #include "ModelData_DrawingCurveSet.hxx"
 #include "ModelData_DrawingDisplayOrderAttribute.hxx"
 #include "ModelData_DrawingElementVoidVisitor.hxx"
+#include "ModelData_DrawingHatch.hxx"
+#include "ModelData_DrawingLeader.hxx"
 #include "ModelData_DrawingPiecewiseContour.hxx"
 #include "ModelData_DrawingPointSet.hxx"
 
@@ -172,6 +174,68 @@ TEST(ModelData_DrawingElementTest, NullElementsAnswerEmpty)
     ModelData_DrawingCurveSet curves{ModelData_DrawingElement()};
     EXPECT_EQ(curves.NumberOfCurves(), 0u);
     EXPECT_THROW(curves.ChangeCurves(), std::logic_error);
+}
+
+TEST(ModelData_DrawingHatchTest, ContoursKeepTheirTypesAndPatternValues)
+{
+    ModelData_DrawingHatch hatch;
+    EXPECT_EQ(hatch.Pattern(), ModelData_DrawingHatch::Solid);
+    EXPECT_DOUBLE_EQ(hatch.Scale(), 1.0);
+    EXPECT_EQ(hatch.Style(), ModelData_DrawingHatch::Normal);
+
+    const ModelData_DrawingPiecewiseContour outer, inner;
+    hatch.AddContour(outer, ModelData_DrawingHatch::Outer);
+    hatch.AddContour(ModelData_DrawingPiecewiseContour(ModelData_DrawingElement()), ModelData_DrawingHatch::Outer);
+    hatch.AddContour(inner, ModelData_DrawingHatch::Inner);
+    ASSERT_EQ(hatch.NumberOfContours(), 2u);
+    EXPECT_EQ(hatch.Contour(0), outer);
+    EXPECT_EQ(hatch.TypeOfContour(0), ModelData_DrawingHatch::Outer);
+    EXPECT_EQ(hatch.Contour(1), inner);
+    EXPECT_EQ(hatch.TypeOfContour(1), ModelData_DrawingHatch::Inner);
+    EXPECT_TRUE(hatch.Contour(2).IsNull());
+
+    // The contour is shared: curves added later belong to the hatch.
+    ASSERT_TRUE(ModelData_DrawingPiecewiseContour(outer).AddCurve(
+        ModelData_Curve2d(GCE2d_MakeSegment(gp_Pnt2d(0, 0), gp_Pnt2d(1, 0)).Value())));
+    EXPECT_EQ(hatch.Contour(0).NumberOfCurves(), 1u);
+
+    hatch.SetPattern(ModelData_DrawingHatch::UserDefined);
+    hatch.SetAngle(0.5);
+    hatch.SetScale(1 / 25.4);
+    hatch.SetStyle(ModelData_DrawingHatch::Double);
+    ModelData_DrawingHatchDefinitionLine line;
+    line.SetAngle(0.25);
+    line.SetBasePoint(ModelData_Point2d(1, 1));
+    line.SetOffset(ModelData_Vector2d(0, 3.175));
+    line.AddDash(2.0);
+    line.AddDash(-1.0);
+    hatch.AddDefinitionLine(line);
+    ASSERT_EQ(hatch.NumberOfDefinitionLines(), 1u);
+    EXPECT_EQ(hatch.DefinitionLines()[0].Dashes(), (std::vector<double>{2.0, -1.0}));
+    EXPECT_DOUBLE_EQ(hatch.DefinitionLines()[0].Offset().Y(), 3.175);
+    EXPECT_EQ(hatch.Pattern(), ModelData_DrawingHatch::UserDefined);
+    EXPECT_EQ(static_cast<int>(ModelData_DrawingHatch::UserDefined), 1000);
+    EXPECT_EQ(static_cast<int>(ModelData_DrawingHatch::ISO15), 22);
+}
+
+TEST(ModelData_DrawingLeaderTest, CurveSetsAreTheLeadersOwn)
+{
+    ModelData_DrawingLeader leader;
+    EXPECT_EQ(leader.Arrow(), ModelData_DAT_ClosedFilled);
+    EXPECT_EQ(leader.Sign(), ModelData_DrawingLeader::NoSign);
+    EXPECT_FALSE(leader.HasLanding());
+    EXPECT_TRUE(leader.Text().IsNull());
+    leader.Branches().AddCurve(ModelData_Curve2d(GCE2d_MakeSegment(gp_Pnt2d(0, 0), gp_Pnt2d(1, 0)).Value()));
+    leader.ContentsGeometry().AddCurve(ModelData_Curve2d(GCE2d_MakeSegment(gp_Pnt2d(1, 0), gp_Pnt2d(2, 0)).Value()));
+    EXPECT_EQ(leader.Branches().NumberOfCurves(), 1u);
+    EXPECT_EQ(leader.ContentsGeometry().NumberOfCurves(), 1u);
+    EXPECT_EQ(leader.AdditionalGeometry().NumberOfCurves(), 0u);
+    EXPECT_NE(leader.Branches(), leader.ContentsGeometry());
+    EXPECT_NE(ModelData_DrawingLeader().Branches(), leader.Branches());
+
+    const ModelData_DrawingLeader none(nullptr);
+    EXPECT_TRUE(none.Branches().IsNull());
+    EXPECT_EQ(none.Branches().NumberOfCurves(), 0u);
 }
 
 } // namespace
