@@ -91,18 +91,19 @@ ModelData_TextProperties::JustificationType SingleLineJustification(const DWGSch
 }
 
 //! Whether a single-line text is placed at its alignment point rather than
-//! at its insertion point.
+//! at its insertion point. The file keeps the insertion point at the left end
+//! of the baseline for every alignment, and the alignment point where the
+//! alignment names it: the centre or right end for centred and right-aligned
+//! text, the bottom, middle or top of the left end for a vertical alignment
+//! alone. Aligned, middle and fitted texts (3, 4, 5) keep the left end.
 bool PlacedAtAlignmentPoint(const DWGSchema_Text& text)
 {
-    if (!text.alignmentPoint || !text.horizontalAlignment) {
+    if (!text.alignmentPoint) {
         return false;
     }
-    const uint16_t h = *text.horizontalAlignment;
-    if (!text.verticalAlignment) {
-        return h == 1;
-    }
-    const uint16_t v = *text.verticalAlignment;
-    return h != 0 && v != 0 && !(h == 1 && v == 2);
+    const uint16_t h = text.horizontalAlignment.value_or(0);
+    const uint16_t v = text.verticalAlignment.value_or(0);
+    return h == 1 || h == 2 || (h == 0 && v != 0);
 }
 
 } // namespace
@@ -134,11 +135,12 @@ ModelData_DrawingText DWGGGeom_TextConverter::ConvertMText(const DWGSchema_MText
     // A drawing text has no width: a text that would not fit the reference
     // width gets line feeds. The modifiers keep the ranges of the unwrapped
     // text.
+    // A reference width of 0 means the text is not wrapped at all.
     TextWrapParameters wrap;
     wrap.width = mtext.referenceWidth * s;
     wrap.fontSize = static_cast<double>(text.TextProperties().FontSize());
     const double codePoints = static_cast<double>(CountCodePoints(parsed.text));
-    if (!(wrap.width >= codePoints * wrap.fontSize * 0.5)) {
+    if (wrap.width > 0.0 && !(wrap.width >= codePoints * wrap.fontSize * 0.5)) {
         text.SetText(ToUTF16(Reflow(parsed.text, wrap)));
     }
     return text;

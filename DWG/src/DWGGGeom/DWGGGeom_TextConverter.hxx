@@ -26,7 +26,8 @@ class DWGGGeom_TextConverter
 public:
     //! The multi-line text at its insertion point, with its format codes
     //! turned into run modifiers, re-flowed to its reference width when it
-    //! would not fit (each character counted half the font size wide).
+    //! would not fit (each character counted half the font size wide). A
+    //! text without a positive reference width is not re-flowed.
     static ModelData_DrawingText ConvertMText(const DWGSchema_MText& mtext, double s);
 
     //! The single-line text (or attribute value), placed at its alignment

@@ -116,11 +116,14 @@ TEST_P(TextDimsMTextWrap, ReflowsOnlyWhatDoesNotFit)
 const WrapCase kWrapCases[] = {
     {"EmptyIsNeverReflowed", "", 0.0, 2.0, ""},
     {"FitsExactly", "hello world", 11.0, 2.0, "hello world"},
-    {"ZeroWidthPutsEveryTokenOnALine", "hello world", 0.0, 2.0, "hello\n \nworld"},
     {"BreaksBetweenWords", "hello world", 6.0, 2.0, "hello \nworld"},
+    {"BlankRunThatDoesNotFitStandsAlone", "hello world", 5.0, 2.0, "hello\n \nworld"},
     {"EachParagraphOnItsOwn", "ab cd\\Pef gh", 3.0, 2.0, "ab \ncd\nef \ngh"},
     {"WordWiderThanTheWidthStaysWhole", "abcdef", 3.0, 2.0, "abcdef"},
-    {"NaNWidthReflows", "ab cd", std::numeric_limits<double>::quiet_NaN(), 2.0, "ab\n \ncd"},
+    // A text without a width is not wrapped.
+    {"ZeroWidthIsNoWrapping", "Sample annotation", 0.0, 2.0, "Sample annotation"},
+    {"NegativeWidthIsNoWrapping", "ab cd", -4.0, 2.0, "ab cd"},
+    {"NaNWidthIsNoWrapping", "ab cd", std::numeric_limits<double>::quiet_NaN(), 2.0, "ab cd"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextDimsMTextWrap, testing::ValuesIn(kWrapCases),
@@ -177,6 +180,8 @@ class TextDimsSingleLine : public testing::TestWithParam<SingleLineCase>
 
 TEST_P(TextDimsSingleLine, PlacementAndJustification)
 {
+    // The file keeps the insertion point at the left end of the baseline and
+    // the alignment point where the alignment names it.
     const SingleLineCase& c = GetParam();
     DWGSchema_Text source;
     source.value = Bytes("x");
@@ -197,16 +202,22 @@ TEST_P(TextDimsSingleLine, PlacementAndJustification)
 using J = ModelData_TextProperties;
 const SingleLineCase kSingleLineCases[] = {
     {"NoAlignmentIgnoresTheAlignmentPoint", std::nullopt, std::nullopt, false, J::BottomLeft},
+    {"StoredLeftBaselineIgnoresTheAlignmentPoint", uint16_t(0), uint16_t(0), false, J::BottomLeft},
     {"CentreOnBaseline", uint16_t(1), std::nullopt, true, J::BottomCenter},
-    {"MiddleCentreUsesTheInsertionPoint", uint16_t(1), uint16_t(2), false, J::MiddleCenter},
-    {"RightWithStoredBaseline", uint16_t(2), uint16_t(0), false, J::BottomRight},
-    {"RightWithoutVertical", uint16_t(2), std::nullopt, false, J::BottomRight},
+    {"MiddleCentre", uint16_t(1), uint16_t(2), true, J::MiddleCenter},
+    {"CentreTop", uint16_t(1), uint16_t(3), true, J::TopCenter},
+    {"RightWithoutVertical", uint16_t(2), std::nullopt, true, J::BottomRight},
+    {"RightWithStoredBaseline", uint16_t(2), uint16_t(0), true, J::BottomRight},
     {"RightBottom", uint16_t(2), uint16_t(1), true, J::BottomRight},
     {"RightMiddle", uint16_t(2), uint16_t(2), true, J::MiddleRight},
-    {"AlignedTop", uint16_t(3), uint16_t(3), true, J::TopLeft},
-    {"CentreTop", uint16_t(1), uint16_t(3), true, J::TopCenter},
-    {"LeftTop", uint16_t(0), uint16_t(3), false, J::TopLeft},
-    {"VerticalOnly", std::nullopt, uint16_t(2), false, J::MiddleLeft},
+    {"TopLeftWithoutHorizontal", std::nullopt, uint16_t(3), true, J::TopLeft},
+    {"LeftTop", uint16_t(0), uint16_t(3), true, J::TopLeft},
+    {"MiddleLeft", std::nullopt, uint16_t(2), true, J::MiddleLeft},
+    // Aligned, middle and fitted texts start at the insertion point.
+    {"AlignedKeepsTheInsertionPoint", uint16_t(3), std::nullopt, false, J::BottomLeft},
+    {"AlignedTopKeepsTheInsertionPoint", uint16_t(3), uint16_t(3), false, J::TopLeft},
+    {"MiddleKeepsTheInsertionPoint", uint16_t(4), std::nullopt, false, J::BottomLeft},
+    {"FitKeepsTheInsertionPoint", uint16_t(5), std::nullopt, false, J::BottomLeft},
     {"NegativeVerticalIsBottom", uint16_t(1), uint16_t(0xFFFF), true, J::BottomCenter},
 };
 
