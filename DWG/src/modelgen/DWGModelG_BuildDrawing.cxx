@@ -35,6 +35,11 @@ constexpr PaperSizeRow kPaperSizes[] = {
 
 constexpr int kCustomPaperSize = 1000;
 
+// A size matches when it is less than a tenth of a millimetre off. A value
+// written one tenth off (210.1 for 210) does not match, although its binary
+// form may lie a rounding error closer.
+constexpr double kPaperTolerance = 0.1 - 1e-9;
+
 void AddLayers(const DWGBase_Model& model, ModelData_AppearanceRepository& repository, ModelData_Drawing& drawing,
                DWGModelG_DrawingConverterState& state)
 {
@@ -138,7 +143,7 @@ ModelData_DrawingSheet DWGModelG_MakeDrawingSheet(const DWGSchema_Layout& layout
 std::pair<int, int> DWGModelG_PaperSize(double width, double height, uint16_t plotRotation)
 {
     for (const PaperSizeRow& row : kPaperSizes) {
-        if (std::abs(height - row.height) < 0.1 && std::abs(width - row.width) < 0.1) {
+        if (std::abs(height - row.height) < kPaperTolerance && std::abs(width - row.width) < kPaperTolerance) {
             const int orientation = row.code == 0 ? 0 : (plotRotation == 0 ? 1 : 0);
             return {row.code, orientation};
         }
