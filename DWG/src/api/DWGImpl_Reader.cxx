@@ -4,7 +4,10 @@
 #include <Base_Helper.hxx>
 #include <ModelG_ReaderHelper.hxx>
 
+#include "DWGModelG_ProductStructureBuilder.hxx"
+#include "DWGModelG_ProductStructureVisitorWithConverter.hxx"
 #include "DWGRM_Parser.hxx"
+#include "DWGSchema_BlockHeader.hxx"
 
 namespace morva::internal {
 
@@ -56,9 +59,21 @@ bool DWGImpl_Reader::Transfer(ModelData_Model& model)
     const int lengthUnit = LengthUnitOf(myModel->insertionUnits);
     myParameters.SetLengthUnit(lengthUnit);
 
+    // The product structure: assemblies, instances and parts of the
+    // model-space block, then a lazily built representation for every part.
+    DWGModelG_ProductStructureBuilder state(model, myParameters.LengthScale());
+    DWGModelG_ProductStructureVisitorWithConverter visitor(state);
+    if (myModel->modelSpace) {
+        myModel->modelSpace->Accept(visitor);
+    }
+    state.AddRepresentations();
+
     const Base_AngleType angleType = Base_Helper::AngleType(myParameters.AngleUnit());
     Base_Helper::SetOriginalFileUnits(model, lengthUnit, angleType);
     ModelG_ReaderHelper::FinalizeImport(model, myParameters, ProgressStatus());
+
+    visitor.DestroyState();
+    DWGModelG_ProductStructureVisitorWithConverter::ReleaseState(state);
     return true;
 }
 

@@ -1,15 +1,30 @@
 // The ACIS reader: reads one SAT or SAB body stream and keeps what it parsed.
+// It recognises and parses the records of a body but builds no surface
+// geometry: its Transfer therefore puts nothing into a model and returns
+// false.
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <string>
 
 #include <Base_HandledObject.hxx>
+#include <Base_ProgressStatus.hxx>
+#include <Base_ReaderParameters.hxx>
+#include <ModelData_Model.hxx>
 
 #include "ACISBase_Macros.hxx"
 #include "ACISBase_ParsedData.hxx"
 
 namespace morva {
+
+//! The settings of the ACIS reader: those every reader shares.
+class MORVAACIS_EXPORT ACIS_ReaderParameters : public Base_ReaderParameters
+{
+public:
+    ACIS_ReaderParameters();
+    ~ACIS_ReaderParameters() override;
+};
 
 class MORVAACIS_EXPORT ACIS_Reader_Private
 {
@@ -26,11 +41,23 @@ public:
 
     //! The parsed data of the last successful read, shared with the caller.
     const Base_Handle<ACISBase_ParsedData>& ParsedData() const noexcept { return myData; }
+    //! Sets the data to transfer, as another reader parsed it (shared).
+    void SetParsedData(const Base_Handle<ACISBase_ParsedData>& data) { myData = data; }
     const std::string& ErrorMessage() const noexcept { return myError; }
+
+    Base_ProgressStatus& ProgressStatus() noexcept { return myStatus; }
+    ACIS_ReaderParameters& Parameters() noexcept { return myParameters; }
+
+    //! Would put the bodies of the parsed data into the model. No surface
+    //! geometry is built, so nothing is added and the result is false
+    //! (also without parsed data).
+    bool Transfer(ModelData_Model& model);
 
 private:
     Base_Handle<ACISBase_ParsedData> myData;
     std::string myError;
+    Base_ProgressStatus myStatus;
+    ACIS_ReaderParameters myParameters;
 };
 
 } // namespace morva

@@ -6,6 +6,13 @@
 
 namespace morva {
 
+ACIS_ReaderParameters::ACIS_ReaderParameters()
+    : Base_ReaderParameters(std::make_shared<Base_ReaderParametersImpl>())
+{
+}
+
+ACIS_ReaderParameters::~ACIS_ReaderParameters() = default;
+
 ACIS_Reader_Private::ACIS_Reader_Private() = default;
 
 ACIS_Reader_Private::~ACIS_Reader_Private() = default;
@@ -26,6 +33,11 @@ bool ACIS_Reader_Private::ReadFile(std::istream& stream)
     }
     myData = ACISBase_Parser::Parse(std::move(bytes), myError);
     return !myData.IsNull();
+}
+
+bool ACIS_Reader_Private::Transfer(ModelData_Model& /*model*/)
+{
+    return false;
 }
 
 } // namespace morva

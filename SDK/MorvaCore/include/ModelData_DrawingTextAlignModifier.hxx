@@ -12,6 +12,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingTextAlignModifier : public ModelData_DrawingTextModifier
 {
 public:
+    ~ModelData_DrawingTextAlignModifier() override;
     enum AlignType
     {
         Undefined = 0,

@@ -12,6 +12,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingTextColorModifier : public ModelData_DrawingTextModifier
 {
 public:
+    ~ModelData_DrawingTextColorModifier() override;
     //! A new modifier of range [0, 0], opaque black.
     ModelData_DrawingTextColorModifier();
     ModelData_DrawingTextColorModifier(std::size_t begin, std::size_t end, const ModelData_Color& color);

@@ -12,6 +12,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingTextFontModifier : public ModelData_DrawingTextModifier
 {
 public:
+    ~ModelData_DrawingTextFontModifier() override;
     //! A new modifier of range [0, 0] with no font name.
     ModelData_DrawingTextFontModifier();
     ModelData_DrawingTextFontModifier(std::size_t begin, std::size_t end, const Base_UTF16String& font);

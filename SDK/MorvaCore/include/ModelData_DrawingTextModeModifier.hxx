@@ -13,6 +13,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingTextModeModifier : public ModelData_DrawingTextModifier
 {
 public:
+    ~ModelData_DrawingTextModeModifier() override;
     enum ModeType
     {
         Undefined = 0,

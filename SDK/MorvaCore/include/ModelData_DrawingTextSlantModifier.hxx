@@ -11,6 +11,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingTextSlantModifier : public ModelData_DrawingTextModifier
 {
 public:
+    ~ModelData_DrawingTextSlantModifier() override;
     //! A new modifier of range [0, 0] and value 0.
     ModelData_DrawingTextSlantModifier();
     ModelData_DrawingTextSlantModifier(std::size_t begin, std::size_t end, float value);

@@ -12,6 +12,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingTextSpacingModifier : public ModelData_DrawingTextModifier
 {
 public:
+    ~ModelData_DrawingTextSpacingModifier() override;
     //! A new modifier of range [0, 0] and value 0.
     ModelData_DrawingTextSpacingModifier();
     ModelData_DrawingTextSpacingModifier(std::size_t begin, std::size_t end, float value);

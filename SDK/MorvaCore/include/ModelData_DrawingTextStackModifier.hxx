@@ -12,6 +12,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingTextStackModifier : public ModelData_DrawingTextModifier
 {
 public:
+    ~ModelData_DrawingTextStackModifier() override;
     //! Where the stack sits against the text around it.
     enum PositionType
     {

@@ -12,6 +12,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingTextWidthModifier : public ModelData_DrawingTextModifier
 {
 public:
+    ~ModelData_DrawingTextWidthModifier() override;
     //! A new modifier of range [0, 0] and value 0.
     ModelData_DrawingTextWidthModifier();
     ModelData_DrawingTextWidthModifier(std::size_t begin, std::size_t end, float value);

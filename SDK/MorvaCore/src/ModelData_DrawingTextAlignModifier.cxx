@@ -6,6 +6,8 @@
 
 namespace morva {
 
+ModelData_DrawingTextAlignModifier::~ModelData_DrawingTextAlignModifier() = default;
+
 namespace {
 using KindImpl = ModelData_DrawingTextModifierValueImpl<ModelData_DrawingTextAlignModifier::AlignType>;
 }

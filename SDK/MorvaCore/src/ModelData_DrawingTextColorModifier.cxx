@@ -6,6 +6,8 @@
 
 namespace morva {
 
+ModelData_DrawingTextColorModifier::~ModelData_DrawingTextColorModifier() = default;
+
 namespace {
 using KindImpl = ModelData_DrawingTextModifierValueImpl<ModelData_Color>;
 }

@@ -6,6 +6,8 @@
 
 namespace morva {
 
+ModelData_DrawingTextFontModifier::~ModelData_DrawingTextFontModifier() = default;
+
 namespace {
 using KindImpl = ModelData_DrawingTextModifierValueImpl<Base_UTF16String>;
 }

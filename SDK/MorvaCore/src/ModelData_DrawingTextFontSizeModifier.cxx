@@ -6,6 +6,8 @@
 
 namespace morva {
 
+ModelData_DrawingTextFontSizeModifier::~ModelData_DrawingTextFontSizeModifier() = default;
+
 namespace {
 using KindImpl = ModelData_DrawingTextModifierValueImpl<float>;
 }

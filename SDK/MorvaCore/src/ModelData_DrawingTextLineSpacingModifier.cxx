@@ -6,6 +6,8 @@
 
 namespace morva {
 
+ModelData_DrawingTextLineSpacingModifier::~ModelData_DrawingTextLineSpacingModifier() = default;
+
 namespace {
 using KindImpl = ModelData_DrawingTextModifierValueImpl<float>;
 }

@@ -6,6 +6,8 @@
 
 namespace morva {
 
+ModelData_DrawingTextModeModifier::~ModelData_DrawingTextModeModifier() = default;
+
 namespace {
 struct ModeData
 {

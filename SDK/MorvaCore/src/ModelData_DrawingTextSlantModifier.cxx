@@ -6,6 +6,8 @@
 
 namespace morva {
 
+ModelData_DrawingTextSlantModifier::~ModelData_DrawingTextSlantModifier() = default;
+
 namespace {
 using KindImpl = ModelData_DrawingTextModifierValueImpl<float>;
 }

@@ -6,6 +6,8 @@
 
 namespace morva {
 
+ModelData_DrawingTextSpacingModifier::~ModelData_DrawingTextSpacingModifier() = default;
+
 namespace {
 using KindImpl = ModelData_DrawingTextModifierValueImpl<float>;
 }

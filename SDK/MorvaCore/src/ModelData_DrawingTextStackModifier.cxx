@@ -6,6 +6,8 @@
 
 namespace morva {
 
+ModelData_DrawingTextStackModifier::~ModelData_DrawingTextStackModifier() = default;
+
 namespace {
 struct StackData
 {

@@ -6,6 +6,8 @@
 
 namespace morva {
 
+ModelData_DrawingTextWidthModifier::~ModelData_DrawingTextWidthModifier() = default;
+
 namespace {
 using KindImpl = ModelData_DrawingTextModifierValueImpl<float>;
 }

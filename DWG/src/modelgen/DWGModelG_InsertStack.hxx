@@ -1,0 +1,53 @@
+// The inserts through which the entity being converted is reached,
+// outermost first and innermost last. Walks that enter inserts push and pop
+// it; the style resolution reads it (and takes inserts off and puts them back
+// while it resolves, leaving it as it found it).
+#pragma once
+
+#include <cstddef>
+#include <deque>
+
+#include <Base_HandledObject.hxx>
+#include <Base_Memory.hxx>
+
+#include "DWGSchema_Insert.hxx"
+
+namespace morva::internal {
+
+class DWGModelG_InsertStack
+{
+public:
+    using Entry = Base_Handle<const DWGSchema_Insert>;
+    using Container = std::deque<Entry, Base_Allocator<Entry>>;
+
+    DWGModelG_InsertStack() = default;
+
+    //! Pushes an insert on top; a null insert is pushed as a null entry.
+    void Push(const DWGSchema_Insert* insert) { myInserts.emplace_back(insert); }
+    void Push(const Entry& insert) { myInserts.push_back(insert); }
+    //! Removes the innermost insert; nothing on an empty stack.
+    void Pop()
+    {
+        if (!myInserts.empty()) {
+            myInserts.pop_back();
+        }
+    }
+    //! The innermost insert; null on an empty stack.
+    const DWGSchema_Insert* Top() const noexcept { return myInserts.empty() ? nullptr : myInserts.back().get(); }
+    const Entry& TopEntry() const { return myInserts.back(); }
+
+    std::size_t Size() const noexcept { return myInserts.size(); }
+    bool IsEmpty() const noexcept { return myInserts.empty(); }
+
+    //! From the outermost to the innermost.
+    Container::const_iterator begin() const noexcept { return myInserts.begin(); }
+    Container::const_iterator end() const noexcept { return myInserts.end(); }
+    //! From the innermost to the outermost.
+    Container::const_reverse_iterator rbegin() const noexcept { return myInserts.rbegin(); }
+    Container::const_reverse_iterator rend() const noexcept { return myInserts.rend(); }
+
+private:
+    Container myInserts;
+};
+
+} // namespace morva::internal

@@ -1,0 +1,18 @@
+// Places B-rep shapes by a transformation.
+#pragma once
+
+#include "Base_Macros.hxx"
+#include "ModelData_Shape.hxx"
+#include "ModelData_Transformation.hxx"
+
+namespace morva {
+
+class MORVACORE_EXPORT ModelAlgo_TransformationApplier
+{
+public:
+    //! A transformed copy of the shape; the shape itself when the
+    //! transformation is the identity or the shape is null.
+    static ModelData_Shape Transform(const ModelData_Shape& shape, const ModelData_Transformation& transformation);
+};
+
+} // namespace morva

@@ -1,0 +1,151 @@
+#include "ModelData_BRepRepresentation.hxx"
+
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+
+#include "ModelData_BRepRepresentationImpl.hxx"
+
+namespace morva {
+
+ModelData_BRepRepresentation::Provider::~Provider() = default;
+ModelData_BRepRepresentation::SubshapeVisitor::~SubshapeVisitor() = default;
+
+ModelData_BRepRepresentationImpl::Provider::~Provider() = default;
+
+void ModelData_BRepRepresentationImpl::Provider::Feed(ModelData_BRepRepresentation& representation,
+                                                      Base_ProgressStatus& status)
+{
+    Build(representation, status);
+}
+
+ModelData_BRepRepresentationImpl::ModelData_BRepRepresentationImpl() = default;
+ModelData_BRepRepresentationImpl::~ModelData_BRepRepresentationImpl() = default;
+
+ModelData_BRepRepresentation::ModelData_BRepRepresentation()
+    : ModelData_BaseObject(std::make_shared<ModelData_BRepRepresentationImpl>())
+{
+}
+
+ModelData_BRepRepresentation::ModelData_BRepRepresentation(std::shared_ptr<ModelData_BRepRepresentationImpl> impl)
+    : ModelData_BaseObject(std::move(impl))
+{
+}
+
+ModelData_BRepRepresentationImpl* ModelData_BRepRepresentation::RepresentationImpl() const noexcept
+{
+    return ImplAs<ModelData_BRepRepresentationImpl>();
+}
+
+void ModelData_BRepRepresentation::AddProvider(const std::shared_ptr<Provider>& provider)
+{
+    auto* impl = RepresentationImpl();
+    if (!impl || !provider) {
+        return;
+    }
+    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
+    impl->myProviders.push_back(provider);
+}
+
+bool ModelData_BRepRepresentation::HasPendingProviders() const
+{
+    auto* impl = RepresentationImpl();
+    if (!impl) {
+        return false;
+    }
+    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
+    return !impl->myProviders.empty();
+}
+
+void ModelData_BRepRepresentation::Load(Base_ProgressStatus& status)
+{
+    auto* impl = RepresentationImpl();
+    if (!impl) {
+        return;
+    }
+    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
+    // Taken off the list before they run: a provider that reads the
+    // representation it fills does not run itself again.
+    auto providers = std::move(impl->myProviders);
+    impl->myProviders.clear();
+    ModelData_BRepRepresentation self(*this);
+    for (const auto& provider : providers) {
+        provider->Feed(self, status);
+    }
+}
+
+namespace {
+
+void LoadPending(const ModelData_BRepRepresentation& representation)
+{
+    if (representation.HasPendingProviders()) {
+        Base_ProgressStatus status;
+        const_cast<ModelData_BRepRepresentation&>(representation).Load(status);
+    }
+}
+
+} // namespace
+
+ModelData_Shape ModelData_BRepRepresentation::Add(const ModelData_Shape& shape)
+{
+    auto* impl = RepresentationImpl();
+    if (impl && !shape.IsNull()) {
+        std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
+        impl->myBodies.push_back(shape);
+    }
+    return shape;
+}
+
+void ModelData_BRepRepresentation::SetAppearance(const ModelData_Shape& shape, const ModelData_Appearance& appearance)
+{
+    auto* impl = RepresentationImpl();
+    if (!impl || shape.IsNull()) {
+        return;
+    }
+    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
+    if (appearance.IsNull()) {
+        impl->myAppearances.UnBind(shape.Data());
+    } else if (ModelData_Appearance* stored = impl->myAppearances.ChangeSeek(shape.Data())) {
+        *stored = appearance;
+    } else {
+        impl->myAppearances.Bind(shape.Data(), appearance);
+    }
+}
+
+ModelData_Appearance ModelData_BRepRepresentation::Appearance(const ModelData_Shape& shape) const
+{
+    auto* impl = RepresentationImpl();
+    if (!impl || shape.IsNull()) {
+        return ModelData_Appearance();
+    }
+    LoadPending(*this);
+    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
+    const ModelData_Appearance* stored = impl->myAppearances.Seek(shape.Data());
+    return stored ? *stored : ModelData_Appearance();
+}
+
+void ModelData_BRepRepresentation::Accept(SubshapeVisitor& visitor) const
+{
+    const ModelData_BodyList bodies = Get();
+    for (const ModelData_Shape& body : bodies.Bodies()) {
+        TopTools_IndexedMapOfShape subshapes;
+        TopExp::MapShapes(body.Data(), subshapes, /*cumOri*/ Standard_False, /*cumLoc*/ Standard_True);
+        for (int i = 1; i <= subshapes.Extent(); ++i) {
+            visitor.Visit(ModelData_Shape(subshapes(i)));
+        }
+    }
+}
+
+ModelData_BodyList ModelData_BRepRepresentation::Get() const
+{
+    auto* impl = RepresentationImpl();
+    if (!impl) {
+        return ModelData_BodyList();
+    }
+    LoadPending(*this);
+    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
+    return ModelData_BodyList(impl->myBodies);
+}
+
+ModelData_BRepRepresentation::~ModelData_BRepRepresentation() = default;
+
+} // namespace morva
