@@ -57,6 +57,8 @@ public:
     void Run();
 
     const DWGBase_String& Output() const noexcept { return myOutput; }
+    //! The steps the scan took: at most the length of the prepared input + 10.
+    std::size_t StepCount() const noexcept { return mySteps; }
     const DWGBase_Vector<ModelData_DrawingTextModifier>& Modifiers() const noexcept { return myModifiers; }
     MTextParseResult TakeResult();
 
@@ -124,6 +126,7 @@ private:
     std::size_t ClosingEnd() const noexcept { return myCodePoints == 0 ? 0 : myCodePoints - 1; }
 
     DWGBase_String myInput;
+    std::size_t mySteps = 0;
     //! The front of the input not consumed yet.
     std::size_t myPosition = 0;
     DWGBase_String myOutput;

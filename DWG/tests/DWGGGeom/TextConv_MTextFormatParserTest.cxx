@@ -102,13 +102,17 @@ const ParseCase kCases[] = {
     {"TrueColor", "\\c16711680;x", "x", {"Color(0,0,1,1)[0,0]"}},
     {"TrueColorRedGreen", "\\c65535;x", "x", {"Color(1,1,0,1)[0,0]"}},
     {"TrueColorTooLarge", "\\c4294967295;x", "x", {}},
-    // Unicode.
+    // Unicode: four hexadecimal digits, the form R2000 files store.
     {"UnicodeDegree", "\\U+00B0", "\xC2\xB0", {}},
     {"UnicodeTooShort", "\\U+12", "12", {}},
-    {"UnicodeFourBytes", "\\U+1F600", "\xF0\x9F\x98\x80", {}},
+    {"UnicodeNotHex", "\\U+12G4", "12G4", {}},
     {"UnicodeLowerCase", "\\U+00e9x", "\xC3\xA9x", {}},
-    {"UnicodeTooManyDigits", "\\U+1234567", "1234567", {}},
-    {"UnicodeBeyondRange", "a\\U+110000 b", "a b", {}},
+    {"UnicodeFollowedByDigits", "\\U+220545,6", "\xE2\x88\x85" "45,6", {}},
+    {"UnicodeFollowedByHexLetter", "30\\U+00B0C", "30\xC2\xB0" "C", {}},
+    {"UnicodeFifthDigitIsText", "\\U+1F600", "\xE1\xBD\xA0" "0", {}},
+    {"UnicodeSurrogatePair", "\\U+D83D\\U+DE00", "\xF0\x9F\x98\x80", {}},
+    {"UnicodeLoneSurrogate", "\\U+D83Dx", "\xED\xA0\xBD" "x", {}},
+    {"UnicodeCountsOneCodePoint", "\\U+2205\\Lx", "\xE2\x88\x85" "x", {"Mode(Underline,on)[1,1]"}},
     // Paragraph codes and tabs.
     {"TabWidth", "\\pxi-3,l3,t4;a\tb", "a\tb", {"Width(4)[1,1]"}},
     {"TabWidthZ", "\\ptz;\t", "\t", {"Width(1)[0,0]"}},

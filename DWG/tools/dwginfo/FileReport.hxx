@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "DWGBase_Model.hxx"
+#include "ProductReport.hxx"
 
 namespace dwginfo {
 
@@ -17,6 +19,7 @@ struct Options
     //! Objects to print whole (--object HANDLE).
     std::vector<uint64_t> objects;
     bool sections = false; //!< load every section and list it
+    bool model = false;    //!< transfer into a model and print its product structure
 };
 
 //! One section of the file's container, loaded.
@@ -48,6 +51,8 @@ struct FileReport
     std::string sectionsError;
 
     std::shared_ptr<morva::internal::DWGBase_Model> model;
+    //! With --model: the product structure of the transfer.
+    std::optional<ProductReport> product;
 };
 
 void WriteJson(const FileReport& report, const Options& options, std::string& out);

@@ -15,7 +15,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingHatch : public ModelData_DrawingElement
 {
 public:
-    enum PatternType
+    enum PatternType : int
     {
         Solid = 0,
         ANSI31 = 1,
@@ -44,7 +44,7 @@ public:
         UserDefined = 1000
     };
 
-    enum StyleType
+    enum StyleType : int
     {
         Normal = 0,
         //! Pattern lines turned upright.
@@ -53,7 +53,7 @@ public:
         Double = 2
     };
 
-    enum ContourType
+    enum ContourType : int
     {
         Inner = 0,
         Outer = 1
@@ -65,6 +65,7 @@ public:
     explicit ModelData_DrawingHatch(std::nullptr_t) {}
     //! The element as a hatch; null when it is of another kind.
     explicit ModelData_DrawingHatch(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingHatch() override;
 
     //! Appends a contour; a null contour is not added.
     void AddContour(const ModelData_DrawingPiecewiseContour& contour, ContourType type);

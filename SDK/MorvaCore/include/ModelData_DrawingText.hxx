@@ -23,6 +23,7 @@ public:
     explicit ModelData_DrawingText(std::nullptr_t) {}
     //! The element as a text; null when it is of another kind.
     explicit ModelData_DrawingText(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingText() override;
 
     //! Setters do nothing on a null text; getters give the defaults.
     void SetText(const Base_UTF16String& text);

@@ -106,4 +106,6 @@ std::size_t ModelData_DrawingText::GetTypeId() noexcept
     return ModelData_TypeIds::Text;
 }
 
+ModelData_DrawingText::~ModelData_DrawingText() = default;
+
 } // namespace morva
