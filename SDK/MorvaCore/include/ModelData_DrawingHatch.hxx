@@ -59,6 +59,7 @@ public:
         Outer = 1
     };
 
+    ~ModelData_DrawingHatch() override;
     //! A hatch without contours: solid, angle 0, scale 1, normal style.
     ModelData_DrawingHatch();
     //! A null hatch.

@@ -34,6 +34,8 @@ const std::vector<ModelData_DrawingHatchDefinitionLine> theNoLines;
 
 } // namespace
 
+ModelData_DrawingHatch::~ModelData_DrawingHatch() = default;
+
 ModelData_DrawingHatch::ModelData_DrawingHatch() : ModelData_DrawingElement(std::make_shared<DrawingHatchImpl>()) {}
 
 ModelData_DrawingHatch::ModelData_DrawingHatch(const ModelData_DrawingElement& element)
