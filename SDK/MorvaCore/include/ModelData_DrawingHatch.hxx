@@ -66,7 +66,6 @@ public:
     explicit ModelData_DrawingHatch(std::nullptr_t) {}
     //! The element as a hatch; null when it is of another kind.
     explicit ModelData_DrawingHatch(const ModelData_DrawingElement& element);
-    ~ModelData_DrawingHatch() override;
 
     //! Appends a contour; a null contour is not added.
     void AddContour(const ModelData_DrawingPiecewiseContour& contour, ContourType type);

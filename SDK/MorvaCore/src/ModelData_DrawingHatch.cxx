@@ -150,6 +150,4 @@ std::size_t ModelData_DrawingHatch::GetTypeId() noexcept
     return ModelData_TypeIds::Hatch;
 }
 
-ModelData_DrawingHatch::~ModelData_DrawingHatch() = default;
-
 } // namespace morva
