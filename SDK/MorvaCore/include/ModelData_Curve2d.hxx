@@ -41,14 +41,20 @@ public:
 
     double FirstParameter() const { return myCurve->FirstParameter(); }
     double LastParameter() const { return myCurve->LastParameter(); }
+    //! The parameter range: the same as FirstParameter and LastParameter.
+    double UMin() const { return myCurve->FirstParameter(); }
+    double UMax() const { return myCurve->LastParameter(); }
     gp_Pnt2d Value(double parameter) const { return myCurve->Value(parameter); }
 
     //! Transforms the curve in place (the geometry is copied first, so other
     //! handles to the same geometry keep theirs). Nothing for a null curve.
     void Transform(const ModelData_Transformation2d& transformation);
+    //! A transformed copy; this curve is not changed. Null for a null curve.
+    ModelData_Curve2d Transformed(const ModelData_Transformation2d& transformation) const;
 
     //! The Open CASCADE geometry.
     const Handle(Geom2d_Curve)& Data() const noexcept { return myCurve; }
+    operator const Handle(Geom2d_Curve)&() const noexcept { return myCurve; }
 
 protected:
     void SetData(const Handle(Geom2d_Curve)& curve) { myCurve = curve; }

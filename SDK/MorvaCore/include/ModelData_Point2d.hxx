@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include <gp_XY.hxx>
+#include <gp_Trsf2d.hxx>
+
+#include "ModelData_Transformation2d.hxx"
 
 #include "Base_Macros.hxx"
 
@@ -22,6 +25,17 @@ public:
     void SetY(double y) noexcept { myY = y; }
     gp_XY XY() const { return gp_XY(myX, myY); }
     operator gp_XY() const { return XY(); }
+
+    //! Maps the point by the transformation (an Open CASCADE gp_Trsf2d or a
+    //! ModelData_Transformation2d's Data()).
+    void Transform(const gp_Trsf2d& transformation)
+    {
+        gp_XY xy(myX, myY);
+        transformation.Transforms(xy);
+        myX = xy.X();
+        myY = xy.Y();
+    }
+    void Transform(const ModelData_Transformation2d& transformation) { Transform(transformation.Data()); }
 
     bool operator==(const ModelData_Point2d& other) const noexcept { return myX == other.myX && myY == other.myY; }
     bool operator!=(const ModelData_Point2d& other) const noexcept { return !(*this == other); }
@@ -65,6 +79,18 @@ public:
     ModelData_Vector2d() = default;
     ModelData_Vector2d(double x, double y) : ModelData_BaseVector2d(x, y) {}
     explicit ModelData_Vector2d(const gp_XY& xy) : ModelData_BaseVector2d(xy.X(), xy.Y()) {}
+
+    //! Maps the vector by the linear part of the transformation (its
+    //! translation does not move vectors).
+    void Transform(const gp_Trsf2d& transformation)
+    {
+        gp_XY xy(myX, myY);
+        transformation.Transforms(xy);
+        const gp_XY origin = transformation.TranslationPart();
+        myX = xy.X() - origin.X();
+        myY = xy.Y() - origin.Y();
+    }
+    void Transform(const ModelData_Transformation2d& transformation) { Transform(transformation.Data()); }
 };
 
 //! A unit vector; a zero vector stays zero.

@@ -20,6 +20,13 @@ public:
     void SetRotationPart(double r00, double r01, double r10, double r11);
     void SetTranslationPart(const gp_XY& translation) { myTrsf.SetTranslationPart(gp_Vec2d(translation)); }
     gp_XY TranslationPart() const { return myTrsf.TranslationPart(); }
+    //! Makes this a pure translation by the vector.
+    void SetTranslation(const gp_XY& vector) { myTrsf.SetTranslation(gp_Vec2d(vector)); }
+    //! Sets the uniform scale factor, keeping the rotation and translation
+    //! (on the identity: a scaling about the origin). Throws
+    //! Standard_ConstructionError for a factor near zero.
+    void SetScaleFactor(double scale) { myTrsf.SetScaleFactor(scale); }
+    double ScaleFactor() const { return myTrsf.ScaleFactor(); }
 
     gp_XY Apply(const gp_XY& point) const
     {

@@ -59,4 +59,11 @@ void ModelData_Curve2d::Transform(const ModelData_Transformation2d& transformati
     myCurve = copy;
 }
 
+ModelData_Curve2d ModelData_Curve2d::Transformed(const ModelData_Transformation2d& transformation) const
+{
+    ModelData_Curve2d copy = *this;
+    copy.Transform(transformation);
+    return copy;
+}
+
 } // namespace morva

@@ -1,0 +1,199 @@
+#include "DWGGGeom_CodePage936.hxx"
+
+#include <cerrno>
+#include <cstdint>
+#include <cwchar>
+#include <iconv.h>
+#include <stdexcept>
+#include <string>
+
+#include <utf8.h>
+
+namespace morva::internal {
+
+namespace {
+
+using WideFacet = std::codecvt<wchar_t, char, std::mbstate_t>;
+
+//! The bytes through the locale's code-conversion facet, then to UTF-8.
+//! Throws when the facet or the UTF-8 encoder rejects the text.
+DWGBase_String ConvertThroughLocale(const DWGBase_String& source, const std::locale& locale)
+{
+    const auto& facet = std::use_facet<WideFacet>(locale);
+    std::wstring wide(source.size() + 1, L'\0');
+    std::mbstate_t state{};
+    const char* from = source.data();
+    const char* const fromEnd = source.data() + source.size();
+    wchar_t* to = wide.data();
+    std::size_t written = 0;
+    while (from < fromEnd) {
+        const char* fromNext = from;
+        wchar_t* toNext = to;
+        const auto result = facet.in(state, from, fromEnd, fromNext, to, wide.data() + wide.size(), toNext);
+        written = static_cast<std::size_t>(toNext - wide.data());
+        if (result != std::codecvt_base::ok && (result != std::codecvt_base::partial || fromNext == from)) {
+            throw std::range_error("code page 936 sequence rejected");
+        }
+        from = fromNext;
+        to = toNext;
+    }
+    wide.resize(written);
+
+    std::string utf8;
+    if constexpr (sizeof(wchar_t) == 2) {
+        utf8::utf16to8(wide.begin(), wide.end(), std::back_inserter(utf8));
+    } else {
+        utf8::utf32to8(wide.begin(), wide.end(), std::back_inserter(utf8));
+    }
+    return DWGBase_String(utf8.data(), utf8.size());
+}
+
+//! Closes an iconv descriptor when it goes.
+class IconvDescriptor
+{
+public:
+    IconvDescriptor(const char* to, const char* from) : myDescriptor(iconv_open(to, from)) {}
+    ~IconvDescriptor()
+    {
+        if (IsOpen()) {
+            iconv_close(myDescriptor);
+        }
+    }
+    IconvDescriptor(const IconvDescriptor&) = delete;
+    IconvDescriptor& operator=(const IconvDescriptor&) = delete;
+
+    bool IsOpen() const noexcept { return myDescriptor != reinterpret_cast<iconv_t>(-1); }
+    iconv_t Get() const noexcept { return myDescriptor; }
+
+private:
+    iconv_t myDescriptor;
+};
+
+constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";
+
+} // namespace
+
+bool HasUtf8Structure(std::string_view text) noexcept
+{
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size;) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        if (lead < 0x80) {
+            length = 1;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+        } else {
+            return false;
+        }
+        if (length > size - i) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+bool HasCp936Structure(std::string_view text) noexcept
+{
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size;) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead < 0x81 || lead > 0xFE || i + 1 >= size) {
+            return false;
+        }
+        const auto trail = static_cast<unsigned char>(text[i + 1]);
+        if (trail < 0x40 || trail > 0xFE || trail == 0x7F) {
+            return false;
+        }
+        i += 2;
+    }
+    return true;
+}
+
+bool HasCp936Locale(std::locale& locale)
+{
+    try {
+        locale = std::locale(".936");
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool ConvertCp936ToUtf8(const DWGBase_String& source, DWGBase_String& destination)
+{
+    if (source.empty()) {
+        destination = source;
+        return true;
+    }
+    std::locale locale;
+    if (HasCp936Locale(locale)) {
+        try {
+            destination = ConvertThroughLocale(source, locale);
+            return true;
+        } catch (const std::exception&) {
+            // The facet rejected the text: the platform's conversion below.
+        }
+    }
+    // The standard library of this platform has no ".936" locale: iconv's
+    // conversion of the same code page stands in for the platform's
+    // code-page functions.
+    return ConvertCp936ToUtf8Iconv(source, destination);
+}
+
+bool ConvertCp936ToUtf8Iconv(const DWGBase_String& source, DWGBase_String& destination)
+{
+    const IconvDescriptor descriptor("UTF-8", "CP936");
+    if (!descriptor.IsOpen()) {
+        return false;
+    }
+    const std::size_t nul = source.find('\0');
+    const std::size_t length = nul == DWGBase_String::npos ? source.size() : nul;
+
+    DWGBase_String result;
+    result.reserve(length + length / 2);
+    char* in = const_cast<char*>(source.data());
+    std::size_t inLeft = length;
+    char buffer[1024];
+    while (inLeft > 0) {
+        char* out = buffer;
+        std::size_t outLeft = sizeof(buffer);
+        const std::size_t done = iconv(descriptor.Get(), &in, &inLeft, &out, &outLeft);
+        result.append(buffer, static_cast<std::size_t>(out - buffer));
+        if (done != static_cast<std::size_t>(-1)) {
+            continue;
+        }
+        if (errno == E2BIG) {
+            continue;
+        }
+        if (errno == EILSEQ || errno == EINVAL) {
+            // A character without a mapping (or cut off at the end) stands
+            // as one replacement character; the conversion goes on after it.
+            result += kReplacementCharacter;
+            const auto lead = static_cast<unsigned char>(*in);
+            const std::size_t skip = lead >= 0x81 && inLeft >= 2 ? 2 : 1;
+            in += skip;
+            inLeft -= skip;
+            continue;
+        }
+        return false;
+    }
+    destination = std::move(result);
+    return true;
+}
+
+} // namespace morva::internal

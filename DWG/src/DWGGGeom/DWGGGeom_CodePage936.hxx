@@ -1,0 +1,41 @@
+// Repair of texts stored in code page 936 (GBK): R2000 files keep their texts
+// as the raw bytes of the drawing's code page. A text that is not UTF-8 but
+// has the structure of code page 936 is converted to UTF-8 before the MText
+// format codes are read.
+#pragma once
+
+#include <locale>
+#include <string_view>
+
+#include "DWGBase_Types.hxx"
+
+namespace morva::internal {
+
+//! Whether the bytes have the structure of UTF-8: lone bytes below 0x80,
+//! and lead bytes 110xxxxx, 1110xxxx, 11110xxx followed inside the text by 1,
+//! 2 or 3 bytes 10xxxxxx. Overlong forms, surrogates and values above
+//! 0x10FFFF are not looked for.
+bool HasUtf8Structure(std::string_view text) noexcept;
+
+//! Whether the bytes have the structure of code page 936: lone bytes below
+//! 0x80, and pairs of a lead byte 0x81 to 0xFE with a trail byte 0x40 to 0xFE
+//! other than 0x7F.
+bool HasCp936Structure(std::string_view text) noexcept;
+
+//! Tries to make the standard-library locale named ".936". On success the
+//! locale is replaced by it and the answer is true.
+bool HasCp936Locale(std::locale& locale);
+
+//! Converts code page 936 to UTF-8: through the ".936" locale where the
+//! standard library has it, else (or when its facet rejects the text) through
+//! iconv. True when the destination received the converted text (an empty
+//! source gives an empty destination); on false the destination is untouched.
+//! Source and destination may be the same string.
+bool ConvertCp936ToUtf8(const DWGBase_String& source, DWGBase_String& destination);
+
+//! The conversion through iconv's "CP936": the source up to its first NUL
+//! byte; a character that iconv cannot map becomes U+FFFD. False, with the
+//! destination untouched, when iconv has no such conversion.
+bool ConvertCp936ToUtf8Iconv(const DWGBase_String& source, DWGBase_String& destination);
+
+} // namespace morva::internal

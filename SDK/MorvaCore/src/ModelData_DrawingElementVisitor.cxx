@@ -1,0 +1,7 @@
+#include "ModelData_DrawingElementVisitor.hxx"
+
+namespace morva {
+
+ModelData_DrawingElementVisitor::~ModelData_DrawingElementVisitor() = default;
+
+} // namespace morva
