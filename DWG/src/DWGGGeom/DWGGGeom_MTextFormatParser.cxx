@@ -21,7 +21,7 @@
 #include <ModelData_DrawingTextStackModifier.hxx>
 #include <ModelData_DrawingTextWidthModifier.hxx>
 
-#include "DWGGGeom_CodePage936.hxx"
+#include "DWGGGeom_CodePageRepair.hxx"
 #include "DWGGGeom_GdtSymbols.hxx"
 #include "DWGSchema_Color.hxx"
 
@@ -242,8 +242,14 @@ MTextParseResult MTextFormatParser::TakeResult()
 
 void MTextFormatParser::Preprocess(DWGBase_String& input)
 {
-    if (!HasUtf8Structure(input) && HasCp936Structure(input)) {
-        ConvertCp936ToUtf8(input, input);
+    if (!HasUtf8Structure(input)) {
+        if (HasCp936Structure(input)) {
+            ConvertCp936ToUtf8(input, input);
+        } else {
+            // Left as they are, the bytes would not read as UTF-8 at all
+            // ("108\xB0" of an R2000 file is "108°").
+            input = ConvertCp1252ToUtf8(input);
+        }
     }
     boost::algorithm::replace_all(input, "\\~", " ");
     boost::algorithm::replace_all(input, "\\P", "\n");

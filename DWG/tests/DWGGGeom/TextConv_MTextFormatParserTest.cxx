@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,42 @@ TEST(MTextFormatParser, RepeatedUnterminatedCodesStayQuick)
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(seconds, 5.0) << input.unit;
         EXPECT_LE(result.text.size(), contents.size()) << input.unit;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Random contents built from code fragments and bytes: whatever they hold,
+// the scan ends within its bound and every range lies inside the text.
+TEST(MTextFormatParser, RandomContentsKeepRangesInsideTheText)
+{
+    const std::string fragments[] = {"\\f", "\\F", "|", "b1", "i0", ";", "\\H", "x;", "\\W", "{", "}", ";}",
+                                     "\\S", "^", "/", "#", "~,", "\\p", "xq", "s*", "sm", "t4", "\\C", "\\c",
+                                     "\\U+", "00B0", "D83D", "\\A", "\\L", "%%U", "%%d", "\\P", "\\~", "\t", "\\",
+                                     "a", "1", ".", "\xC3\xA9", "\xC4\xE3", "\x80", "\xFF", std::string(1, '\0')};
+    std::mt19937 random(122026);
+    for (int round = 0; round < 3000; ++round) {
+        std::string contents;
+        const int pieces = static_cast<int>(random() % 24);
+        for (int i = 0; i < pieces; ++i) {
+            contents += fragments[random() % (sizeof(fragments) / sizeof(fragments[0]))];
+        }
+        DWGBase_String prepared = Bytes(contents);
+        MTextFormatParser::Preprocess(prepared);
+        MTextFormatParser parser(Bytes(contents), 2.0);
+        parser.Run();
+        ASSERT_LE(parser.StepCount(), prepared.size() + 10) << testing::PrintToString(contents);
+        std::size_t length = 0;
+        for (const char byte : parser.Output()) {
+            length += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        }
+        for (const auto& modifier : parser.Modifiers()) {
+            ASSERT_FALSE(modifier.IsNull());
+            ASSERT_LE(modifier.Begin(), length) << testing::PrintToString(contents);
+            ASSERT_LE(modifier.End(), length == 0 ? 0 : length - 1) << testing::PrintToString(contents);
+        }
     }
 }
 
