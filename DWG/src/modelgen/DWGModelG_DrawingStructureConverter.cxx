@@ -18,23 +18,33 @@
 
 #include "DWGGGeom_SplineConverter.hxx"
 #include "DWGGGeom_TextConverter.hxx"
+#include "DWGModelG_DimensionConverter.hxx"
 #include "DWGModelG_Geometry2d.hxx"
 #include "DWGModelG_HatchConverter.hxx"
+#include "DWGModelG_LeaderConverter.hxx"
 #include "DWGModelG_PolylineContour.hxx"
 #include "DWGModelG_StyleResolver.hxx"
 #include "DWGSchema_Arc.hxx"
+#include "DWGSchema_ArcDimension.hxx"
 #include "DWGSchema_AttRib.hxx"
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_BlockReference.hxx"
 #include "DWGSchema_Circle.hxx"
 #include "DWGSchema_ComplexEntity.hxx"
+#include "DWGSchema_DimensionAligned.hxx"
+#include "DWGSchema_DimensionAngular2Line.hxx"
+#include "DWGSchema_DimensionDiameter.hxx"
+#include "DWGSchema_DimensionLinear.hxx"
+#include "DWGSchema_DimensionRadius.hxx"
 #include "DWGSchema_Ellipse.hxx"
 #include "DWGSchema_Hatch.hxx"
 #include "DWGSchema_Insert.hxx"
 #include "DWGSchema_LWPolyline.hxx"
 #include "DWGSchema_Layer.hxx"
+#include "DWGSchema_Leader.hxx"
 #include "DWGSchema_Line.hxx"
 #include "DWGSchema_MInsertBlock.hxx"
+#include "DWGSchema_MLeader.hxx"
 #include "DWGSchema_MText.hxx"
 #include "DWGSchema_Polyline2D.hxx"
 #include "DWGSchema_Spline.hxx"
@@ -329,6 +339,88 @@ void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Hatch& obje
     const ModelData_DrawingLayer layer = LayerOf(object);
     AddDisplayOrderAttribute(hatch, object);
     myAccumulator.AddHatch(hatch, Top(), appearance, layer);
+}
+
+// Leaders and dimensions (drawn whether visible or not).
+
+void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Leader& object)
+{
+    const ModelData_DrawingLeader leader = ConvertLeader(object, Scale());
+    const ModelData_Appearance appearance = SharedAppearance(object);
+    myAccumulator.AddLeader(leader, Top(), appearance, LayerOf(object));
+}
+
+void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_MLeader& object)
+{
+    const ModelData_DrawingLeader leader = ConvertMLeader(object, Scale());
+    const ModelData_Appearance appearance = SharedAppearance(object);
+    myAccumulator.AddLeader(leader, Top(), appearance, LayerOf(object));
+}
+
+bool DWGModelG_DrawingStructureConverter::IsConstraintDimension(const DWGSchema_Object& dimension)
+{
+    return dimension.layer && dimension.layer->name == "*LayerNameForDynamicConstraint";
+}
+
+void DWGModelG_DrawingStructureConverter::AddDimension(ModelData_DrawingDimension dimension,
+                                                       const DWGSchema_Object& entity)
+{
+    const ModelData_Appearance appearance = SharedAppearance(entity);
+    const ModelData_DrawingLayer layer = LayerOf(entity);
+    AddDisplayOrderAttribute(dimension, entity);
+    myAccumulator.AddDimension(dimension, Top(), appearance, layer);
+}
+
+void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_ArcDimension& object)
+{
+    if (!IsConstraintDimension(object)) {
+        AddDimension(ConvertArcLengthDimension(object, Scale()), object);
+    }
+}
+
+void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionAligned& object)
+{
+    if (!IsConstraintDimension(object)) {
+        AddDimension(ConvertAlignedDimension(object, Scale()), object);
+    }
+}
+
+void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionAngular2Line& object)
+{
+    if (!IsConstraintDimension(object)) {
+        AddDimension(ConvertAngularDimension(object, Scale()), object);
+    }
+}
+
+void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionLinear& object)
+{
+    if (!IsConstraintDimension(object)) {
+        AddDimension(ConvertLinearDimension(object, Scale()), object);
+    }
+}
+
+void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionRadius& object)
+{
+    if (!IsConstraintDimension(object)) {
+        AddDimension(ConvertRadialDimension(object, Scale()), object);
+    }
+}
+
+void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionDiameter& object)
+{
+    if (IsConstraintDimension(object) || !object.block || object.block->children.empty()) {
+        return;
+    }
+    DWGBase_Vector<const DWGSchema_Line*> lines;
+    DWGBase_Vector<const DWGSchema_MText*> texts;
+    for (const DWGSchema_Object* child : object.block->children) {
+        if (const auto* line = dynamic_cast<const DWGSchema_Line*>(child)) {
+            lines.push_back(line);
+        } else if (const auto* text = dynamic_cast<const DWGSchema_MText*>(child)) {
+            texts.push_back(text);
+        }
+    }
+    AddDimension(ConvertDiametricDimension(object, lines, texts, Scale()), object);
 }
 
 // Viewports.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <ModelData_AppearanceRepository.hxx>
+#include <ModelData_DrawingDimension.hxx>
 #include <ModelData_DrawingElement.hxx>
 #include <ModelData_DrawingLayer.hxx>
 
@@ -40,14 +41,23 @@ public:
     void operator()(const DWGSchema_Spline& object) override;
     void operator()(const DWGSchema_LWPolyline& object) override;
     void operator()(const DWGSchema_Line& object) override;
+    void operator()(const DWGSchema_MLeader& object) override;
+    void operator()(const DWGSchema_Leader& object) override;
     void operator()(const DWGSchema_Hatch& object) override;
     void operator()(const DWGSchema_Ellipse& object) override;
     //! The text, and its frame (as curves) when its background asks for one.
     void operator()(const DWGSchema_MText& object) override;
     void operator()(const DWGSchema_Text& object) override;
+    void operator()(const DWGSchema_DimensionRadius& object) override;
+    void operator()(const DWGSchema_DimensionLinear& object) override;
+    //! Drawn from the lines and texts of its block; nothing without them.
+    void operator()(const DWGSchema_DimensionDiameter& object) override;
+    void operator()(const DWGSchema_DimensionAngular2Line& object) override;
+    void operator()(const DWGSchema_DimensionAligned& object) override;
     void operator()(const DWGSchema_Circle& object) override;
     //! Drawn as a single-line text unless it is invisible.
     void operator()(const DWGSchema_AttRib& object) override;
+    void operator()(const DWGSchema_ArcDimension& object) override;
     void operator()(const DWGSchema_Arc& object) override;
     bool VisitEnter(const DWGSchema_Polyline2D& object) override;
     bool VisitEnter(const DWGSchema_MInsertBlock& object) override;
@@ -81,6 +91,10 @@ private:
     void PushComposed(const Transform2d& transform) { myTransforms.push_back(Transform2d::Compose(Top(), transform)); }
     void PopTransform();
     bool IsOnPath(const DWGSchema_BlockHeader* block) const;
+
+    //! Dimensions on the layer of dynamic constraints are not drawn.
+    static bool IsConstraintDimension(const DWGSchema_Object& dimension);
+    void AddDimension(ModelData_DrawingDimension dimension, const DWGSchema_Object& entity);
 
     //! The entity's appearance, shared through the repository.
     ModelData_Appearance SharedAppearance(const DWGSchema_Object& entity);

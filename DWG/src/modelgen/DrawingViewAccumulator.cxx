@@ -2,6 +2,7 @@
 
 #include "DWGGGeom_TextConverter.hxx"
 #include "DWGModelG_HatchConverter.hxx"
+#include "DWGModelG_LeaderConverter.hxx"
 #include "DWGModelG_TransformCurve2d.hxx"
 #include "DimensionTransformer.hxx"
 
@@ -101,6 +102,16 @@ void DrawingViewAccumulator::AddText(ModelData_DrawingText text, const Transform
     }
     DWGGGeom_TextConverter::TransformText(text, transform);
     myTexts.Slot(DrawingGroupKey(appearance, layer)).push_back(text);
+}
+
+void DrawingViewAccumulator::AddLeader(ModelData_DrawingLeader leader, const Transform2d& transform,
+                                       const ModelData_Appearance& appearance, const ModelData_DrawingLayer& layer)
+{
+    if (leader.IsNull()) {
+        return;
+    }
+    TransformDrawingLeader(leader, transform);
+    myLeaders.Slot(DrawingGroupKey(appearance, layer)).push_back(leader);
 }
 
 ModelData_DrawingView DrawingViewAccumulator::BuildView() const

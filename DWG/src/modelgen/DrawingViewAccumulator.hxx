@@ -50,6 +50,11 @@ public:
     void AddText(ModelData_DrawingText text, const Transform2d& transform, const ModelData_Appearance& appearance,
                  const ModelData_DrawingLayer& layer);
 
+    //! Moves the leader's curves and text by the transform and adds it to
+    //! its group.
+    void AddLeader(ModelData_DrawingLeader leader, const Transform2d& transform, const ModelData_Appearance& appearance,
+                   const ModelData_DrawingLayer& layer);
+
     //! A new view with every element collected: curve sets, point sets,
     //! dimensions, hatches, texts and leaders, in that order; within a kind,
     //! by the first arrival of each group, and within a group by arrival.

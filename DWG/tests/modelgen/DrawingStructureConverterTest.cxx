@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <ModelData_DrawingHatch.hxx>
+#include <ModelData_DrawingLeader.hxx>
+#include <ModelData_DrawingLinearDimension.hxx>
 #include <ModelData_DrawingPointSet.hxx>
 #include <ModelData_DrawingText.hxx>
 
@@ -16,7 +18,10 @@
 #include "DWGSchema_Circle.hxx"
 #include "DWGSchema_ComplexEntity.hxx"
 #include "DWGSchema_Ellipse.hxx"
+#include "DWGSchema_DimensionDiameter.hxx"
+#include "DWGSchema_DimensionLinear.hxx"
 #include "DWGSchema_Hatch.hxx"
+#include "DWGSchema_Leader.hxx"
 #include "DWGSchema_LWPolyline.hxx"
 #include "DWGSchema_MInsertBlock.hxx"
 #include "DWGSchema_MText.hxx"
@@ -483,4 +488,53 @@ TEST_F(DrawingStructureConverterTest, NonFiniteInsertsDrawNothing)
     const std::vector<ModelData_Curve2d> curves = CurvesOf(ModelView());
     ASSERT_EQ(curves.size(), 1u);
     ExpectPoint(Start(curves[0]), 0, 0);
+}
+
+TEST_F(DrawingStructureConverterTest, DimensionsOnTheConstraintLayerAreLeftOutWhateverTheirInsert)
+{
+    const auto& constraints = test.Layer("*LayerNameForDynamicConstraint");
+    const auto& lowerCase = test.Layer("*layernamefordynamicconstraint");
+    const auto& outer = test.Layer("A");
+    auto& block = test.Block("B");
+    const auto dimension = [&](const DWGSchema_Layer& layer) -> DWGSchema_DimensionLinear& {
+        auto& d = test.Entity<DWGSchema_DimensionLinear>(block, &layer);
+        d.firstExtensionLinePoint = {0, 0, 0};
+        d.secondExtensionLinePoint = {4, 0, 0};
+        d.dimensionLinePoint = {2, 1, 0};
+        d.actualMeasurement = 4.0;
+        return d;
+    };
+    dimension(constraints);
+    dimension(lowerCase).visible = false;  // invisible dimensions are drawn
+    test.Insert(model, &outer, block, 10, 0);
+
+    const ModelData_DrawingView view = ModelView();
+    ASSERT_EQ(view.NumberOfElements(), 1u);
+    const ModelData_DrawingLinearDimension drawn(view.Element(0));
+    ASSERT_FALSE(drawn.IsNull());
+    EXPECT_EQ(drawn.FirstReferencePoint(), ModelData_Point2d(10, 0));
+}
+
+TEST_F(DrawingStructureConverterTest, ADiameterDimensionWithoutBlockContentAddsNothing)
+{
+    auto& without = test.Entity<DWGSchema_DimensionDiameter>(model, &layer0);
+    without.secondChordPoint = {2, 0, 0};
+    auto& emptyBlock = test.Block("*D1");
+    auto& withEmpty = test.Entity<DWGSchema_DimensionDiameter>(model, &layer0);
+    withEmpty.secondChordPoint = {2, 0, 0};
+    withEmpty.block = &emptyBlock;
+    EXPECT_TRUE(ModelView().IsNull());
+}
+
+TEST_F(DrawingStructureConverterTest, InvisibleLeadersAreDrawn)
+{
+    auto& leader = test.Entity<DWGSchema_Leader>(model, &layer0);
+    leader.visible = false;
+    leader.points = {{0, 0, 0}, {5, 5, 0}, {10, 5, 0}};
+    leader.xDirection = {1, 0, 0};
+    leader.extrusion = {0, 0, 1};
+
+    const ModelData_DrawingView view = ModelView();
+    ASSERT_EQ(view.NumberOfElements(), 1u);
+    EXPECT_EQ(view.Element(0).TypeId(), ModelData_DrawingLeader::GetTypeId());
 }

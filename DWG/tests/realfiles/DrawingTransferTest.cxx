@@ -23,6 +23,7 @@
 #include "DWGSchema_Arc.hxx"
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_Circle.hxx"
+#include "DWGSchema_Layer.hxx"
 #include "DWGSchema_Layout.hxx"
 #include "DWGSchema_Line.hxx"
 #include "TestData.hxx"
@@ -96,8 +97,10 @@ TEST(DrawingTransferTest, EverySupportedFileTransfersWithItsDrawing)
         std::set<std::string> names;
         for (const ModelData_DrawingSheet& sheet : result.drawing.Sheets()) {
             EXPECT_TRUE(names.insert(sheet.Name().ToUTF8().Std()).second) << sheet.Name().ToUTF8().Std();
-            ASSERT_EQ(sheet.NumberOfViews(), 1u);
-            EXPECT_GT(sheet.View(0).NumberOfElements(), 0u);
+            ASSERT_GE(sheet.NumberOfViews(), 1u);
+            for (const ModelData_DrawingView& view : sheet.Views()) {
+                EXPECT_GT(view.NumberOfElements(), 0u);
+            }
         }
         withSheets += result.drawing.NumberOfSheets() > 0 ? 1 : 0;
     }
@@ -184,24 +187,55 @@ TEST(DrawingTransferTest, TheModelSheetDrawsEveryLineArcAndCircleOfModelSpace)
     }
 }
 
-TEST(DrawingTransferTest, SheetsComeInTheTabOrderOfTheirLayouts)
+TEST(DrawingTransferTest, SheetsComeInTheTabOrderOfTheirLayoutsThenTheSheetsOnlyViewportsFill)
 {
     DWGTEST_REQUIRE_DATA();
-    const Transferred result = TransferWithDrawing("acadsharp/samples/svg/export_sample.dwg");
-    ASSERT_TRUE(result.transferred);
-    std::map<std::string, int32_t> tabOrder;
-    for (const auto& object : result.parsed->objects) {
-        if (const auto* layout = dynamic_cast<const DWGSchema_Layout*>(object.get())) {
-            tabOrder[std::string(layout->name.begin(), layout->name.end())] = layout->tabOrder;
+    for (const std::string& file : {std::string("acadsharp/samples/svg/export_sample.dwg"), kMasterSamples.back()}) {
+        SCOPED_TRACE(file);
+        const Transferred result = TransferWithDrawing(file);
+        ASSERT_TRUE(result.transferred);
+
+        // The layouts that draw something of their own, by tab order.
+        std::vector<std::pair<int32_t, std::string>> drawing;
+        std::set<std::string> layouts;
+        for (const auto& object : result.parsed->objects) {
+            const auto* layout = dynamic_cast<const DWGSchema_Layout*>(object.get());
+            if (!layout) {
+                continue;
+            }
+            const std::string name(layout->name.begin(), layout->name.end());
+            layouts.insert(name);
+            DWGModelG_DrawingConverterState state(result.parsed->measurement, 1.0);
+            for (const auto& other : result.parsed->objects) {
+                if (const auto* layer = dynamic_cast<const DWGSchema_Layer*>(other.get())) {
+                    state.layerMap.emplace(layer, ModelData_DrawingLayer(Base_UTF16String("")));
+                }
+            }
+            ModelData_AppearanceRepository repository;
+            DWGModelG_SheetList sheets;
+            DWGModelG_ConvertLayout(state, repository, sheets, *layout);
+            if (!sheets.empty()) {
+                drawing.emplace_back(layout->tabOrder, name);
+            }
+        }
+        std::stable_sort(drawing.begin(), drawing.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        ASSERT_FALSE(drawing.empty());
+        EXPECT_EQ(drawing.front().second, "Model");
+
+        const auto& sheets = result.drawing.Sheets();
+        ASSERT_GE(sheets.size(), drawing.size());
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            const std::string name = sheets[i].Name().ToUTF8().Std();
+            if (i < drawing.size()) {
+                EXPECT_EQ(name, drawing[i].second) << i;
+            } else {
+                // Appended by the viewports: a layout that draws nothing itself.
+                EXPECT_EQ(layouts.count(name), 1u) << name;
+                EXPECT_TRUE(std::none_of(drawing.begin(), drawing.end(),
+                                         [&](const auto& d) { return d.second == name; }))
+                    << name;
+            }
         }
     }
-    ASSERT_GE(result.drawing.NumberOfSheets(), 5u);
-    int32_t previous = -1;
-    for (const ModelData_DrawingSheet& sheet : result.drawing.Sheets()) {
-        const std::string name = sheet.Name().ToUTF8().Std();
-        ASSERT_EQ(tabOrder.count(name), 1u) << name;
-        EXPECT_GT(tabOrder[name], previous) << name;
-        previous = tabOrder[name];
-    }
-    EXPECT_EQ(result.drawing.Sheets()[0].Name().ToUTF8().Std(), "Model");
 }
