@@ -26,6 +26,7 @@
 #include "DWGModelG_StyleResolver.hxx"
 #include "DWGSchema_Arc.hxx"
 #include "DWGSchema_ArcDimension.hxx"
+#include "DWGSchema_AttDef.hxx"
 #include "DWGSchema_AttRib.hxx"
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_BlockReference.hxx"
@@ -469,8 +470,11 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_Insert& obj
         myTransforms.emplace_back();
         return false;
     }
+    // Attributes are drawn where the insert's parent block draws them. Only
+    // attributes: a definition or any other object in the list is passed over.
     for (const DWGSchema_Object* attribute : object.attributes) {
-        if (const auto* attrib = dynamic_cast<const DWGSchema_AttRib*>(attribute)) {
+        const auto* attrib = dynamic_cast<const DWGSchema_AttRib*>(attribute);
+        if (attrib && !dynamic_cast<const DWGSchema_AttDef*>(attribute)) {
             (*this)(*attrib);
         }
     }

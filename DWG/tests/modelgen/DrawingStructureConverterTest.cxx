@@ -282,8 +282,14 @@ TEST_F(DrawingStructureConverterTest, InsertsOutOfThePlaneDrawOnlyTheirAttribute
     auto& upsideDown = test.Insert(model, &layer0, blockWithLine("UpsideDown"), 0, 0);
     upsideDown.extrusion = {0, 0, -1};
     attribute(upsideDown)->invisible = true;
-    // Only attributes of the list are drawn: a line there is passed over.
+    // Only attributes of the list are drawn: a line or a definition there is
+    // passed over.
     upsideDown.attributes.push_back(&test.Line(test.Block("Unused"), &layer0, 0, 0, 5, 5));
+    auto& definition = test.Add<DWGSchema_AttDef>();
+    definition.layer = &layer0;
+    definition.value = "D";
+    definition.height = 1.0;
+    upsideDown.attributes.push_back(&definition);
 
     const ModelData_DrawingView view = ModelView();
     const std::vector<ModelData_Curve2d> curves = CurvesOf(view);
