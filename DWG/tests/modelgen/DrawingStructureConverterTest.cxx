@@ -441,8 +441,9 @@ TEST_F(DrawingStructureConverterTest, AnMTextOffThePlaneIsNotDrawnAndAFramedOneG
         m.extrusion = {0, 0, 1};
         m.attachment = 7;
         if (framed) {
-            m.background.emplace();
-            m.background->textFrame = true;
+            DWGSchema_MText::Background background;
+            background.textFrame = true;
+            m.background = std::move(background);
         }
         return m;
     };
