@@ -21,7 +21,7 @@
 #include <ModelData_DrawingTextStackModifier.hxx>
 #include <ModelData_DrawingTextWidthModifier.hxx>
 
-#include "DWGGGeom_CodePage936.hxx"
+#include "DWGGGeom_CodePageRepair.hxx"
 #include "DWGGGeom_GdtSymbols.hxx"
 #include "DWGSchema_Color.hxx"
 
@@ -121,7 +121,7 @@ bool FindTabStop(std::string_view text, std::string_view& number) noexcept
 }
 
 //! The UTF-8 form of a value below 0x110000, by the standard ranges; no
-//! other check is made.
+//! other check is made (a lone surrogate gets its three-byte form).
 void AppendUtf8(uint32_t c, DWGBase_String& out)
 {
     if (c < 0x80) {
@@ -139,6 +139,24 @@ void AppendUtf8(uint32_t c, DWGBase_String& out)
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+//! The four hexadecimal digits of a "\U+XXXX" code at the front of text.
+bool ReadUnicodeUnit(std::string_view text, uint32_t& unit) noexcept
+{
+    if (text.size() < 7 || text.substr(0, 3) != "\\U+") {
+        return false;
+    }
+    uint32_t value = 0;
+    for (std::size_t i = 3; i < 7; ++i) {
+        const int digit = HexDigitValue(text[i]);
+        if (digit < 0) {
+            return false;
+        }
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    unit = value;
+    return true;
 }
 
 bool IsCodePointStart(char byte) noexcept
@@ -224,8 +242,14 @@ MTextParseResult MTextFormatParser::TakeResult()
 
 void MTextFormatParser::Preprocess(DWGBase_String& input)
 {
-    if (!HasUtf8Structure(input) && HasCp936Structure(input)) {
-        ConvertCp936ToUtf8(input, input);
+    if (!HasUtf8Structure(input)) {
+        if (HasCp936Structure(input)) {
+            ConvertCp936ToUtf8(input, input);
+        } else {
+            // Left as they are, the bytes would not read as UTF-8 at all
+            // ("108\xB0" of an R2000 file is "108°").
+            input = ConvertCp1252ToUtf8(input);
+        }
     }
     boost::algorithm::replace_all(input, "\\~", " ");
     boost::algorithm::replace_all(input, "\\P", "\n");
@@ -243,8 +267,9 @@ void MTextFormatParser::Run()
     // Two codes consume nothing when the input holds no ';' after them; the
     // limit ends the scan there, leaving the rest uncopied.
     const std::size_t limit = myInput.size() + 10;
-    for (std::size_t step = 0; step < limit && myPosition < myInput.size(); ++step) {
+    while (mySteps < limit && myPosition < myInput.size()) {
         Step();
+        ++mySteps;
     }
     CloseAll();
 }
@@ -541,26 +566,26 @@ void MTextFormatParser::ParseTab()
 
 void MTextFormatParser::ParseUnicode()
 {
-    // "\U+" and four to six hexadecimal digits not followed by another one.
-    const std::string_view rest = Rest();
-    std::size_t digits = 0;
-    while (3 + digits < rest.size() && digits < 7 && HexDigitValue(rest[3 + digits]) >= 0) {
-        ++digits;
-    }
-    if (digits < 4 || digits > 6) {
+    // "\U+" and four hexadecimal digits: one UTF-16 unit, the form in which
+    // R2000 files keep the characters outside their code page. Digits after
+    // the fourth are text ("\U+220545" is the diameter sign and "45"). A high
+    // surrogate followed at once by the code of a low one gives the character
+    // of the pair.
+    uint32_t unit = 0;
+    if (!ReadUnicodeUnit(Rest(), unit)) {
         Drop(3);
         return;
     }
-    uint32_t value = 0;
-    for (std::size_t i = 0; i < digits; ++i) {
-        value = value * 16 + static_cast<uint32_t>(HexDigitValue(rest[3 + i]));
+    Drop(7);
+    uint32_t value = unit;
+    uint32_t low = 0;
+    if (unit >= 0xD800 && unit < 0xDC00 && ReadUnicodeUnit(Rest(), low) && low >= 0xDC00 && low < 0xE000) {
+        value = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+        Drop(7);
     }
-    if (value < 0x110000) {
-        DWGBase_String bytes;
-        AppendUtf8(value, bytes);
-        Append(bytes);
-    }
-    Drop(3 + digits);
+    DWGBase_String bytes;
+    AppendUtf8(value, bytes);
+    Append(bytes);
 }
 
 bool MTextFormatParser::IsStack()

@@ -57,11 +57,14 @@ public:
     void Run();
 
     const DWGBase_String& Output() const noexcept { return myOutput; }
+    //! The steps the scan took: at most the length of the prepared input + 10.
+    std::size_t StepCount() const noexcept { return mySteps; }
     const DWGBase_Vector<ModelData_DrawingTextModifier>& Modifiers() const noexcept { return myModifiers; }
     MTextParseResult TakeResult();
 
-    //! The pre-pass over the whole input, in place: code page 936 text that
-    //! is not UTF-8 is converted to UTF-8, then "\~", "\P", "%%D", "%%d",
+    //! The pre-pass over the whole input, in place: text that is not UTF-8
+    //! is converted to UTF-8 from code page 936 when it has that structure,
+    //! else from code page 1252; then "\~", "\P", "%%D", "%%d",
     //! "%%P", "%%p", "%%C" and "%%c" are replaced by a space, a line feed, the
     //! degree, plus-minus and diameter signs.
     static void Preprocess(DWGBase_String& input);
@@ -124,6 +127,7 @@ private:
     std::size_t ClosingEnd() const noexcept { return myCodePoints == 0 ? 0 : myCodePoints - 1; }
 
     DWGBase_String myInput;
+    std::size_t mySteps = 0;
     //! The front of the input not consumed yet.
     std::size_t myPosition = 0;
     DWGBase_String myOutput;

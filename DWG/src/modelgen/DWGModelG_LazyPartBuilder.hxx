@@ -56,9 +56,12 @@ public:
     const ObjectSet& ReferencedObjects() const noexcept { return myReferencedObjects; }
     const DWGModelG_InsertStack& InsertStack() const noexcept { return myInsertStack; }
 
+    //! What a provider keeps: the entities, the children of the container
+    //! entities, the referenced objects and the given insert stack.
+    void FillData(DWGModelG_LazyPartData& data, double lengthScale, const DWGModelG_InsertStack& insertStack) const;
+
 private:
     void Reference(const DWGSchema_Object* object);
-    void FillData(DWGModelG_LazyPartData& data, double lengthScale, const DWGModelG_InsertStack& insertStack) const;
 
     Handle(ModelData_SingleElementTarget) myPartTarget;
     DWGBase_Vector<ObjectHandle> myEntities;

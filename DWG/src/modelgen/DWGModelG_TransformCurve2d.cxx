@@ -143,6 +143,9 @@ void DWGModelG_TransformPlacement2d(ModelData_Axis2Placement2d& placement, const
 void DWGModelG_TransformCircle2d(ModelData_Curve2d& curve, const Transform2d& t)
 {
     const ModelData_Circle2d circle = ModelData_Circle2d::Cast(curve);
+    if (circle.IsNull()) {
+        return;
+    }
     if (IsUniform(t)) {
         ModelData_Axis2Placement2d placement = circle.Position();
         DWGModelG_TransformPlacement2d(placement, t);
@@ -155,6 +158,9 @@ void DWGModelG_TransformCircle2d(ModelData_Curve2d& curve, const Transform2d& t)
 void DWGModelG_TransformEllipse2d(ModelData_Curve2d& curve, const Transform2d& t)
 {
     const ModelData_Ellipse2d ellipse = ModelData_Ellipse2d::Cast(curve);
+    if (ellipse.IsNull()) {
+        return;
+    }
     if (IsUniform(t)) {
         ModelData_Axis2Placement2d placement = ellipse.Position();
         DWGModelG_TransformPlacement2d(placement, t);
@@ -182,6 +188,9 @@ void DWGModelG_TransformBSplineCurve2d(ModelData_Curve2d& curve, const Transform
 void DWGModelG_TransformTrimmedCurve2d(ModelData_Curve2d& curve, const Transform2d& t)
 {
     const ModelData_TrimmedCurve2d trimmed = ModelData_TrimmedCurve2d::Cast(curve);
+    if (trimmed.IsNull()) {
+        return;
+    }
     ModelData_Curve2d basis = trimmed.BasisCurve();
     const double first = curve.UMin();
     const double last = curve.UMax();

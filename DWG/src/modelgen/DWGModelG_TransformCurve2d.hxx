@@ -24,14 +24,18 @@ void DWGModelG_TransformCurve2d(ModelData_Curve2d& curve, const Transform2d& t);
 //! part; a mirroring t gives an indirect placement.
 void DWGModelG_TransformPlacement2d(ModelData_Axis2Placement2d& placement, const Transform2d& t);
 
-//! The curve must hold a circle.
+//! Each of the next four leaves a curve of another kind as it is.
+//! A circle: stays a circle under a uniform scale, else becomes a B-spline.
 void DWGModelG_TransformCircle2d(ModelData_Curve2d& curve, const Transform2d& t);
-//! The curve must hold an ellipse.
+//! An ellipse: the same.
 void DWGModelG_TransformEllipse2d(ModelData_Curve2d& curve, const Transform2d& t);
-//! The curve must hold a B-spline: its poles are mapped (on a copy of the
-//! geometry, so other holders of it keep theirs).
+//! A B-spline: its poles are mapped (on a copy of the geometry, so other
+//! holders of it keep theirs).
 void DWGModelG_TransformBSplineCurve2d(ModelData_Curve2d& curve, const Transform2d& t);
-//! The curve must hold a trimmed curve.
+//! A trimmed curve: a trimmed line becomes the segment between its mapped
+//! ends; another basis is mapped and keeps the parameter range, except a
+//! circle or an ellipse under a non-uniform map, whose range is converted to
+//! a B-spline of its own.
 void DWGModelG_TransformTrimmedCurve2d(ModelData_Curve2d& curve, const Transform2d& t);
 
 //! The B-spline of a finished conic conversion.

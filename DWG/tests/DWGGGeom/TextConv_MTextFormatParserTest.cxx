@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -102,13 +103,17 @@ const ParseCase kCases[] = {
     {"TrueColor", "\\c16711680;x", "x", {"Color(0,0,1,1)[0,0]"}},
     {"TrueColorRedGreen", "\\c65535;x", "x", {"Color(1,1,0,1)[0,0]"}},
     {"TrueColorTooLarge", "\\c4294967295;x", "x", {}},
-    // Unicode.
+    // Unicode: four hexadecimal digits, the form R2000 files store.
     {"UnicodeDegree", "\\U+00B0", "\xC2\xB0", {}},
     {"UnicodeTooShort", "\\U+12", "12", {}},
-    {"UnicodeFourBytes", "\\U+1F600", "\xF0\x9F\x98\x80", {}},
+    {"UnicodeNotHex", "\\U+12G4", "12G4", {}},
     {"UnicodeLowerCase", "\\U+00e9x", "\xC3\xA9x", {}},
-    {"UnicodeTooManyDigits", "\\U+1234567", "1234567", {}},
-    {"UnicodeBeyondRange", "a\\U+110000 b", "a b", {}},
+    {"UnicodeFollowedByDigits", "\\U+220545,6", "\xE2\x88\x85" "45,6", {}},
+    {"UnicodeFollowedByHexLetter", "30\\U+00B0C", "30\xC2\xB0" "C", {}},
+    {"UnicodeFifthDigitIsText", "\\U+1F600", "\xE1\xBD\xA0" "0", {}},
+    {"UnicodeSurrogatePair", "\\U+D83D\\U+DE00", "\xF0\x9F\x98\x80", {}},
+    {"UnicodeLoneSurrogate", "\\U+D83Dx", "\xED\xA0\xBD" "x", {}},
+    {"UnicodeCountsOneCodePoint", "\\U+2205\\Lx", "\xE2\x88\x85" "x", {"Mode(Underline,on)[1,1]"}},
     // Paragraph codes and tabs.
     {"TabWidth", "\\pxi-3,l3,t4;a\tb", "a\tb", {"Width(4)[1,1]"}},
     {"TabWidthZ", "\\ptz;\t", "\t", {"Width(1)[0,0]"}},
@@ -209,6 +214,42 @@ TEST(MTextFormatParser, RepeatedUnterminatedCodesStayQuick)
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(seconds, 5.0) << input.unit;
         EXPECT_LE(result.text.size(), contents.size()) << input.unit;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Random contents built from code fragments and bytes: whatever they hold,
+// the scan ends within its bound and every range lies inside the text.
+TEST(MTextFormatParser, RandomContentsKeepRangesInsideTheText)
+{
+    const std::string fragments[] = {"\\f", "\\F", "|", "b1", "i0", ";", "\\H", "x;", "\\W", "{", "}", ";}",
+                                     "\\S", "^", "/", "#", "~,", "\\p", "xq", "s*", "sm", "t4", "\\C", "\\c",
+                                     "\\U+", "00B0", "D83D", "\\A", "\\L", "%%U", "%%d", "\\P", "\\~", "\t", "\\",
+                                     "a", "1", ".", "\xC3\xA9", "\xC4\xE3", "\x80", "\xFF", std::string(1, '\0')};
+    std::mt19937 random(122026);
+    for (int round = 0; round < 3000; ++round) {
+        std::string contents;
+        const int pieces = static_cast<int>(random() % 24);
+        for (int i = 0; i < pieces; ++i) {
+            contents += fragments[random() % (sizeof(fragments) / sizeof(fragments[0]))];
+        }
+        DWGBase_String prepared = Bytes(contents);
+        MTextFormatParser::Preprocess(prepared);
+        MTextFormatParser parser(Bytes(contents), 2.0);
+        parser.Run();
+        ASSERT_LE(parser.StepCount(), prepared.size() + 10) << testing::PrintToString(contents);
+        std::size_t length = 0;
+        for (const char byte : parser.Output()) {
+            length += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        }
+        for (const auto& modifier : parser.Modifiers()) {
+            ASSERT_FALSE(modifier.IsNull());
+            ASSERT_LE(modifier.Begin(), length) << testing::PrintToString(contents);
+            ASSERT_LE(modifier.End(), length == 0 ? 0 : length - 1) << testing::PrintToString(contents);
+        }
     }
 }
 

@@ -95,6 +95,22 @@ void WriteJson(const FileReport& r, const Options& options, std::string& out)
     }
 
     const morva::internal::DWGBase_ReadReport* read = r.model ? &r.model->report : nullptr;
+    if (options.drawing) {
+        w.Key("drawing");
+        if (r.drawing) {
+            WriteDrawingJson(*r.drawing, w);
+        } else {
+            w.Null();
+        }
+    }
+    if (options.model) {
+        w.Key("model");
+        if (r.product) {
+            WriteProductJson(*r.product, w);
+        } else {
+            w.Null();
+        }
+    }
     w.Key("header");
     if (read && read->header) {
         w.BeginObject();
@@ -170,6 +186,12 @@ void WriteText(const FileReport& r, const Options& options, std::string& out)
                           static_cast<unsigned long long>(s.size), static_cast<unsigned long long>(s.pages));
             out += line;
         }
+    }
+    if (options.model && r.product) {
+        WriteProductText(*r.product, out);
+    }
+    if (options.drawing && r.drawing) {
+        WriteDrawingText(*r.drawing, out);
     }
     const morva::internal::DWGBase_ReadReport* read = r.model ? &r.model->report : nullptr;
     if (read && read->header) {

@@ -1,9 +1,13 @@
 // dwginfo: reads DWG files through the public reader and prints what they hold.
 //
-//   dwginfo [--json] [--sections] [--object HANDLE]... FILE.dwg...
+//   dwginfo [--json] [--sections] [--model] [--drawing] [--object HANDLE]... FILE.dwg...
 //
 // --sections loads every section of the file's container and lists its
-// name, decoded size and page count. --object prints every field of the
+// name, decoded size and page count. --model transfers the file into a model
+// and prints its product structure, after asking every part for its
+// representation. --drawing transfers the file with its drawing and prints
+// the drawing's layers, its sheets with their elements by kind and the
+// range of the display order. --object prints every field of the
 // object of that handle (decimal, or hex with 0x).
 //
 // Exits with 1 when any file could not be read, 2 on a usage error.
@@ -32,7 +36,8 @@ using namespace morva::internal;
 
 void Usage()
 {
-    std::fprintf(stderr, "usage: dwginfo [--json] [--sections] [--object HANDLE]... FILE.dwg...\n");
+    std::fprintf(stderr,
+                 "usage: dwginfo [--json] [--sections] [--model] [--drawing] [--object HANDLE]... FILE.dwg...\n");
 }
 
 // Loads every section of the file's container, each with a status of its own.
@@ -86,6 +91,17 @@ dwginfo::FileReport ReadOne(const std::string& path, const dwginfo::Options& opt
         report.ok = reader.ReadFile(Base_UTF16String(path));
         if (report.ok) {
             report.model = static_cast<DWGImpl_Reader*>(reader.Private())->Model();
+            if (options.model || options.drawing) {
+                reader.Parameters().SetReadDrawing(options.drawing);
+                ModelData_Model model;
+                const bool transferred = reader.Transfer(model);
+                if (options.model) {
+                    report.product = transferred ? dwginfo::DescribeProduct(model) : dwginfo::ProductReport();
+                }
+                if (options.drawing) {
+                    report.drawing = dwginfo::DescribeDrawing(model.Drawing());
+                }
+            }
         } else {
             report.error = logged.empty() ? "the file could not be read" : logged;
         }
@@ -121,6 +137,10 @@ int main(int argc, char** argv)
             options.json = true;
         } else if (arg == "--object" && i + 1 < argc) {
             options.objects.push_back(std::strtoull(argv[++i], nullptr, 0));
+        } else if (arg == "--model") {
+            options.model = true;
+        } else if (arg == "--drawing") {
+            options.drawing = true;
         } else if (arg == "--sections") {
             options.sections = true;
         } else if (arg == "-h" || arg == "--help") {

@@ -19,6 +19,7 @@ public:
     explicit ModelData_DrawingAngularDimension(std::nullptr_t) {}
     //! The element as this kind; null when it is of another kind.
     explicit ModelData_DrawingAngularDimension(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingAngularDimension() override;
 
     //! Setters do nothing on a null dimension; getters give the origin.
     ModelData_Point2d Center() const;

@@ -12,7 +12,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingArcLengthDimension : public ModelData_DrawingDimension
 {
 public:
-    enum ExtensionLineType
+    enum ExtensionLineType : int
     {
         //! Extension lines parallel to each other.
         Parallel = 0,
@@ -27,6 +27,7 @@ public:
     explicit ModelData_DrawingArcLengthDimension(std::nullptr_t) {}
     //! The element as this kind; null when it is of another kind.
     explicit ModelData_DrawingArcLengthDimension(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingArcLengthDimension() override;
 
     //! Setters do nothing on a null dimension; getters give the origin.
     ModelData_Point2d Center() const;

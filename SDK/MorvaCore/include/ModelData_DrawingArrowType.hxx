@@ -3,7 +3,7 @@
 
 namespace morva {
 
-enum ModelData_DrawingArrowType
+enum ModelData_DrawingArrowType : int
 {
     ModelData_DAT_None = 0,
     ModelData_DAT_ClosedFilled = 1,

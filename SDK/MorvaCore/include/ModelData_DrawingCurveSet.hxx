@@ -17,6 +17,7 @@ public:
     ModelData_DrawingCurveSet();
     //! The element as a curve set; null when it is of another kind.
     explicit ModelData_DrawingCurveSet(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingCurveSet() override;
 
     //! Appends the curve; a null curve is kept as an empty entry.
     void AddCurve(const ModelData_Curve2d& curve);

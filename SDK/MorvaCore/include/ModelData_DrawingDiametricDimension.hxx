@@ -18,6 +18,7 @@ public:
     explicit ModelData_DrawingDiametricDimension(std::nullptr_t) {}
     //! The element as this kind; null when it is of another kind.
     explicit ModelData_DrawingDiametricDimension(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingDiametricDimension() override;
 
     //! Setters do nothing on a null dimension; getters give the origin.
     ModelData_Point2d FirstPoint() const;

@@ -18,7 +18,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingDimension : public ModelData_DrawingElement
 {
 public:
-    enum ArrowheadPlacementType
+    enum ArrowheadPlacementType : int
     {
         //! Arrowheads between the extension lines (the default).
         Inside = 0,
@@ -30,6 +30,7 @@ public:
     ModelData_DrawingDimension() = default;
     //! The element as a dimension of any kind; null when it is no dimension.
     explicit ModelData_DrawingDimension(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingDimension() override;
 
     //! Setters do nothing on a null dimension; getters give the defaults.
     double MeasurementValue() const;

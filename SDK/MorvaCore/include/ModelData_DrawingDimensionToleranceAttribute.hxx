@@ -15,6 +15,7 @@ public:
     ModelData_DrawingDimensionToleranceAttribute(double lower, double upper);
     //! The attribute as this kind; null when it is of another kind.
     explicit ModelData_DrawingDimensionToleranceAttribute(const ModelData_DrawingElementAttribute& attribute);
+    ~ModelData_DrawingDimensionToleranceAttribute() override;
 
     //! 0 for a null attribute.
     double Lower() const noexcept;

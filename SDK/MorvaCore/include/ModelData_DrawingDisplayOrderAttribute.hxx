@@ -15,6 +15,7 @@ public:
     explicit ModelData_DrawingDisplayOrderAttribute(std::size_t order);
     //! The attribute as this kind; null when it is of another kind.
     explicit ModelData_DrawingDisplayOrderAttribute(const ModelData_DrawingElementAttribute& attribute);
+    ~ModelData_DrawingDisplayOrderAttribute() override;
 
     //! 0 for a null attribute.
     std::size_t Order() const noexcept;

@@ -15,7 +15,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingHatch : public ModelData_DrawingElement
 {
 public:
-    enum PatternType
+    enum PatternType : int
     {
         Solid = 0,
         ANSI31 = 1,
@@ -44,7 +44,7 @@ public:
         UserDefined = 1000
     };
 
-    enum StyleType
+    enum StyleType : int
     {
         Normal = 0,
         //! Pattern lines turned upright.
@@ -53,7 +53,7 @@ public:
         Double = 2
     };
 
-    enum ContourType
+    enum ContourType : int
     {
         Inner = 0,
         Outer = 1

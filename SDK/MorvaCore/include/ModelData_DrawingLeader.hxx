@@ -16,7 +16,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingLeader : public ModelData_DrawingElement
 {
 public:
-    enum SignType
+    enum SignType : int
     {
         NoSign = 0
     };
@@ -28,6 +28,7 @@ public:
     explicit ModelData_DrawingLeader(std::nullptr_t) {}
     //! The element as a leader; null when it is of another kind.
     explicit ModelData_DrawingLeader(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingLeader() override;
 
     //! Setters do nothing on a null leader; getters give the defaults.
     ModelData_DrawingArrowType Arrow() const;

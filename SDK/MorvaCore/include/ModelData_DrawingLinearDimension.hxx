@@ -13,7 +13,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingLinearDimension : public ModelData_DrawingDimension
 {
 public:
-    enum RotationType
+    enum RotationType : int
     {
         //! Measured along x.
         Horizontal = 0,
@@ -31,6 +31,7 @@ public:
     explicit ModelData_DrawingLinearDimension(std::nullptr_t) {}
     //! The element as this kind; null when it is of another kind.
     explicit ModelData_DrawingLinearDimension(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingLinearDimension() override;
 
     //! Setters do nothing on a null dimension; getters give the origin.
     ModelData_Point2d FirstReferencePoint() const;

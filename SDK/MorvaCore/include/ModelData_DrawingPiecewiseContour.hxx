@@ -14,11 +14,11 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingPiecewiseContour : public ModelData_DrawingElement
 {
 public:
-    ~ModelData_DrawingPiecewiseContour() override;
     //! An empty contour.
     ModelData_DrawingPiecewiseContour();
     //! The element as a contour; null when it is of another kind.
     explicit ModelData_DrawingPiecewiseContour(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingPiecewiseContour() override;
 
     //! Appends a trimmed curve or a B-spline. A null curve, a curve of any
     //! other kind, and any curve on a null contour are refused: false.

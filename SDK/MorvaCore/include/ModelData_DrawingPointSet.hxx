@@ -17,6 +17,7 @@ public:
     ModelData_DrawingPointSet();
     //! The element as a point set; null when it is of another kind.
     explicit ModelData_DrawingPointSet(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingPointSet() override;
 
     void AddPoint(const ModelData_Point2d& point);
     std::size_t NumberOfPoints() const noexcept;

@@ -18,6 +18,7 @@ public:
     explicit ModelData_DrawingRadialDimension(std::nullptr_t) {}
     //! The element as this kind; null when it is of another kind.
     explicit ModelData_DrawingRadialDimension(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingRadialDimension() override;
 
     //! Setters do nothing on a null dimension; getters give the origin.
     ModelData_Point2d FirstPoint() const;

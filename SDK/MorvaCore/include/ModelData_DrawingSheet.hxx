@@ -13,7 +13,7 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_DrawingSheet : public ModelData_BaseObject
 {
 public:
-    enum PaperSizeType
+    enum PaperSizeType : int
     {
         Undefined = 0,
         ISO_A0 = 1,
@@ -28,7 +28,7 @@ public:
         ANSI_E = 10
     };
 
-    enum OrientationType
+    enum OrientationType : int
     {
         Landscape = 0,
         Portrait = 1

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "Base_Macros.hxx"
 #include "Base_UTF16String.hxx"
 #include "ModelData_DrawingElement.hxx"
+#include "ModelData_DrawingTextModifier.hxx"
 #include "ModelData_Point2d.hxx"
 #include "ModelData_TextProperties.hxx"
 
@@ -21,6 +23,7 @@ public:
     explicit ModelData_DrawingText(std::nullptr_t) {}
     //! The element as a text; null when it is of another kind.
     explicit ModelData_DrawingText(const ModelData_DrawingElement& element);
+    ~ModelData_DrawingText() override;
 
     //! Setters do nothing on a null text; getters give the defaults.
     void SetText(const Base_UTF16String& text);
@@ -31,6 +34,13 @@ public:
     ModelData_TextProperties TextProperties() const;
     //! The font size of the properties.
     float FontSize() const;
+
+    //! Appends a run modifier (shared, not copied); nothing for a null text
+    //! or a null modifier.
+    void AddModifier(const ModelData_DrawingTextModifier& modifier);
+    std::size_t NumberOfModifiers() const noexcept;
+    //! The run modifiers in the order they were added; empty for a null text.
+    const std::vector<ModelData_DrawingTextModifier>& Modifiers() const noexcept;
 
     static std::size_t GetTypeId() noexcept;
 };

@@ -6,6 +6,8 @@
 #include <gp_XY.hxx>
 #include <gp_Trsf2d.hxx>
 
+#include "ModelData_Transformation2d.hxx"
+
 #include "Base_Macros.hxx"
 
 namespace morva {
@@ -33,6 +35,7 @@ public:
         myX = xy.X();
         myY = xy.Y();
     }
+    void Transform(const ModelData_Transformation2d& transformation) { Transform(transformation.Data()); }
 
     bool operator==(const ModelData_Point2d& other) const noexcept { return myX == other.myX && myY == other.myY; }
     bool operator!=(const ModelData_Point2d& other) const noexcept { return !(*this == other); }
@@ -87,6 +90,7 @@ public:
         myX = xy.X() - origin.X();
         myY = xy.Y() - origin.Y();
     }
+    void Transform(const ModelData_Transformation2d& transformation) { Transform(transformation.Data()); }
 };
 
 //! A unit vector; a zero vector stays zero.

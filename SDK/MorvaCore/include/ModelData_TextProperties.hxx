@@ -10,8 +10,9 @@ namespace morva {
 class MORVACORE_EXPORT ModelData_TextProperties
 {
 public:
-    //! Rows top to bottom, columns left to right.
-    enum JustificationType
+    //! Rows top to bottom, columns left to right. The type holds any int, so
+    //! values computed from file data may be stored unchecked.
+    enum JustificationType : int
     {
         TopLeft = 0,
         TopCenter = 1,

@@ -64,4 +64,6 @@ std::size_t ModelData_DrawingAngularDimension::GetTypeId() noexcept
     return ModelData_TypeIds::AngularDimension;
 }
 
+ModelData_DrawingAngularDimension::~ModelData_DrawingAngularDimension() = default;
+
 } // namespace morva

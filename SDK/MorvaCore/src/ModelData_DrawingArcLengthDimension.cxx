@@ -71,4 +71,6 @@ std::size_t ModelData_DrawingArcLengthDimension::GetTypeId() noexcept
     return ModelData_TypeIds::ArcLengthDimension;
 }
 
+ModelData_DrawingArcLengthDimension::~ModelData_DrawingArcLengthDimension() = default;
+
 } // namespace morva

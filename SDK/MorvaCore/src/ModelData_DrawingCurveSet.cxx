@@ -77,4 +77,6 @@ std::size_t ModelData_DrawingCurveSet::GetTypeId() noexcept
     return ModelData_TypeIds::CurveSet;
 }
 
+ModelData_DrawingCurveSet::~ModelData_DrawingCurveSet() = default;
+
 } // namespace morva

@@ -64,4 +64,6 @@ std::size_t ModelData_DrawingDiametricDimension::GetTypeId() noexcept
     return ModelData_TypeIds::DiametricDimension;
 }
 
+ModelData_DrawingDiametricDimension::~ModelData_DrawingDiametricDimension() = default;
+
 } // namespace morva

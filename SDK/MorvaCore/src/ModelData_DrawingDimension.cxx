@@ -145,4 +145,6 @@ void ModelData_DrawingDimension::SetKindFlag(bool flag)
     }
 }
 
+ModelData_DrawingDimension::~ModelData_DrawingDimension() = default;
+
 } // namespace morva

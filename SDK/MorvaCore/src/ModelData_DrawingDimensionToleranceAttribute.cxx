@@ -49,4 +49,6 @@ std::size_t ModelData_DrawingDimensionToleranceAttribute::GetTypeId() noexcept
     return ModelData_TypeIds::DimensionToleranceAttribute;
 }
 
+ModelData_DrawingDimensionToleranceAttribute::~ModelData_DrawingDimensionToleranceAttribute() = default;
+
 } // namespace morva

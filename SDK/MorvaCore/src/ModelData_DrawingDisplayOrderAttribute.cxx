@@ -44,4 +44,6 @@ std::size_t ModelData_DrawingDisplayOrderAttribute::GetTypeId() noexcept
     return ModelData_TypeIds::DisplayOrderAttribute;
 }
 
+ModelData_DrawingDisplayOrderAttribute::~ModelData_DrawingDisplayOrderAttribute() = default;
+
 } // namespace morva

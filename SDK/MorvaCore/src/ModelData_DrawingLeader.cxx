@@ -121,4 +121,6 @@ std::size_t ModelData_DrawingLeader::GetTypeId() noexcept
     return ModelData_TypeIds::Leader;
 }
 
+ModelData_DrawingLeader::~ModelData_DrawingLeader() = default;
+
 } // namespace morva

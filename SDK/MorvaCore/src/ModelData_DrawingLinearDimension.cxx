@@ -60,4 +60,6 @@ std::size_t ModelData_DrawingLinearDimension::GetTypeId() noexcept
     return ModelData_TypeIds::LinearDimension;
 }
 
+ModelData_DrawingLinearDimension::~ModelData_DrawingLinearDimension() = default;
+
 } // namespace morva

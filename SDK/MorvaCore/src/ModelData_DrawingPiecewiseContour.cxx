@@ -7,7 +7,6 @@
 
 namespace morva {
 
-ModelData_DrawingPiecewiseContour::~ModelData_DrawingPiecewiseContour() = default;
 
 namespace {
 
@@ -82,5 +81,7 @@ std::size_t ModelData_DrawingPiecewiseContour::GetTypeId() noexcept
 {
     return ModelData_TypeIds::PiecewiseContour;
 }
+
+ModelData_DrawingPiecewiseContour::~ModelData_DrawingPiecewiseContour() = default;
 
 } // namespace morva

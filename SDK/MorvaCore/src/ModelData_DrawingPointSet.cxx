@@ -66,4 +66,6 @@ std::size_t ModelData_DrawingPointSet::GetTypeId() noexcept
     return ModelData_TypeIds::PointSet;
 }
 
+ModelData_DrawingPointSet::~ModelData_DrawingPointSet() = default;
+
 } // namespace morva

@@ -64,4 +64,6 @@ std::size_t ModelData_DrawingRadialDimension::GetTypeId() noexcept
     return ModelData_TypeIds::RadialDimension;
 }
 
+ModelData_DrawingRadialDimension::~ModelData_DrawingRadialDimension() = default;
+
 } // namespace morva

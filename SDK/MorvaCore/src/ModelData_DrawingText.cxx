@@ -1,5 +1,7 @@
 #include "ModelData_DrawingText.hxx"
 
+#include <vector>
+
 #include "ModelData_DrawingElementVisitor.hxx"
 #include "ModelData_TypeIds.hxx"
 
@@ -23,6 +25,7 @@ public:
     Base_UTF16String myText;
     ModelData_Point2d myOrigin;
     ModelData_TextProperties myProperties;
+    std::vector<ModelData_DrawingTextModifier> myModifiers;
 };
 
 } // namespace
@@ -78,9 +81,31 @@ float ModelData_DrawingText::FontSize() const
     return TextProperties().FontSize();
 }
 
+void ModelData_DrawingText::AddModifier(const ModelData_DrawingTextModifier& modifier)
+{
+    auto* impl = ImplAs<DrawingTextImpl>();
+    if (impl && !modifier.IsNull()) {
+        impl->myModifiers.push_back(modifier);
+    }
+}
+
+std::size_t ModelData_DrawingText::NumberOfModifiers() const noexcept
+{
+    return Modifiers().size();
+}
+
+const std::vector<ModelData_DrawingTextModifier>& ModelData_DrawingText::Modifiers() const noexcept
+{
+    static const std::vector<ModelData_DrawingTextModifier> none;
+    const auto* impl = ImplAs<DrawingTextImpl>();
+    return impl ? impl->myModifiers : none;
+}
+
 std::size_t ModelData_DrawingText::GetTypeId() noexcept
 {
     return ModelData_TypeIds::Text;
 }
+
+ModelData_DrawingText::~ModelData_DrawingText() = default;
 
 } // namespace morva

@@ -97,6 +97,7 @@ TEST(ModelData_DrawingSheetTest, StandardSizesGiveTheirSidesByOrientation)
         {ModelData_DrawingSheet::ANSI_E, ModelData_DrawingSheet::Landscape, 1117.6, 863.6},
         {ModelData_DrawingSheet::Undefined, ModelData_DrawingSheet::Portrait, 0.0, 0.0},
         {static_cast<ModelData_DrawingSheet::PaperSizeType>(42), ModelData_DrawingSheet::Portrait, 0.0, 0.0},
+        {static_cast<ModelData_DrawingSheet::PaperSizeType>(-3), ModelData_DrawingSheet::Portrait, 0.0, 0.0},
     };
     for (const Case& c : cases) {
         ModelData_DrawingSheet sheet;

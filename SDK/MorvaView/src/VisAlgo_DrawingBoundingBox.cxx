@@ -32,7 +32,8 @@ ModelData_Box2d VisAlgo_DrawingBoundingBox::Compute(const ModelData_DrawingText&
     const ModelData_Point2d& lo = local.MinCorner();
     const ModelData_Point2d& hi = local.MaxCorner();
     ModelData_Box2d result;
-    for (const ModelData_Point2d& corner : {lo, ModelData_Point2d(lo.X(), hi.Y()), hi, ModelData_Point2d(hi.X(), lo.Y())}) {
+    const ModelData_Point2d corners[] = {lo, ModelData_Point2d(lo.X(), hi.Y()), hi, ModelData_Point2d(hi.X(), lo.Y())};
+    for (const ModelData_Point2d& corner : corners) {
         result.Add(ModelData_Point2d(origin.X() + corner.X() * c - corner.Y() * s,
                                      origin.Y() + corner.X() * s + corner.Y() * c));
     }
