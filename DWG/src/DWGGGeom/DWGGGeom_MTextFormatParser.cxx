@@ -419,13 +419,21 @@ void MTextFormatParser::ApplyFontFlag(std::string_view flag)
 
 void MTextFormatParser::ParseHeight()
 {
+    // "\H<v>x;" scales the height by v; "\H<v>;" sets it in drawing units.
+    // The argument ends at the first ';': a search for "x;" beyond it would
+    // swallow the text between the two.
     Drop(2);
-    const std::size_t end = myRelativeHeightEnd.Find(myInput, myPosition);
-    if (end == kNotFound) {
+    std::string_view argument;
+    if (!ArgumentUpToSemicolon(argument)) {
         return;
     }
-    const std::string_view argument = std::string_view(myInput).substr(myPosition, end - myPosition);
-    myPosition = end + 2;
+    if (argument.empty() || argument.back() != 'x') {
+        // An absolute height: the parser knows only the base height, not the
+        // drawing's length scale, so the run keeps the text's own height and
+        // only the code leaves the text.
+        return;
+    }
+    argument.remove_suffix(1);
     double factor = 0.0;
     if (TryParseDouble(argument, factor)) {
         AddModifier(

@@ -144,7 +144,6 @@ private:
 
     ForwardSearch mySemicolon{";"};
     ForwardSearch myBar{"|"};
-    ForwardSearch myRelativeHeightEnd{"x;"};
     ForwardSearch myCaret{"^"};
     ForwardSearch mySlash{"/"};
     ForwardSearch myHash{"#"};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <GCE2d_MakeArcOfCircle.hxx>
+#include <Standard_Failure.hxx>
 #include <ModelData_Axis2Placement2d.hxx>
 #include <ModelData_Circle2d.hxx>
 #include <ModelData_Ellipse2d.hxx>
@@ -71,11 +72,26 @@ ModelData_TrimmedCurve2d MakeArcFromBulge(const gp_XY& p1, const gp_XY& p2, doub
         || (end - start).Modulus() < Precision::Confusion()) {
         return ModelData_TrimmedCurve2d();
     }
-    const GCE2d_MakeArcOfCircle arc{gp_Pnt2d(start), gp_Pnt2d(middle), gp_Pnt2d(end)};
-    if (!arc.IsDone()) {
+    // Three points in a line (a bulge so small or coordinates so large that
+    // rounding flattens the arc) make no circle; the arc constructor leaves
+    // its status unset for them, so they are refused here.
+    const gp_XY toMiddle = middle - start;
+    const gp_XY toEnd = end - start;
+    const double lengths = toMiddle.Modulus() * toEnd.Modulus();
+    if (!(lengths > 0.0) || !std::isfinite(lengths)
+        || !(std::abs(toMiddle.Crossed(toEnd)) / lengths > 1e-12)) {
         return ModelData_TrimmedCurve2d();
     }
-    return ModelData_TrimmedCurve2d(arc.Value());
+    try {
+        const GCE2d_MakeArcOfCircle arc{gp_Pnt2d(start), gp_Pnt2d(middle), gp_Pnt2d(end)};
+        if (!arc.IsDone()) {
+            return ModelData_TrimmedCurve2d();
+        }
+        return ModelData_TrimmedCurve2d(arc.Value());
+    } catch (const Standard_Failure&) {
+        // Ends that round together give an empty parameter range.
+        return ModelData_TrimmedCurve2d();
+    }
 }
 
 DWGBase_Vector<ModelData_Point2d> ScalePoints2d(const DWGBase_Vector<DWGBase_Point3d>& points, double s)

@@ -368,7 +368,13 @@ ModelData_DrawingPiecewiseContour PolylinePathToContour(const DWGSchema_Hatch::P
     if (!polyline) {
         return ModelData_DrawingPiecewiseContour();
     }
-    return PolylineToContour(*polyline, s);
+    try {
+        return PolylineToContour(*polyline, s);
+    } catch (const Standard_Failure&) {
+        // Vertices the SDK's geometry refuses (far beyond any drawing's
+        // extent) bound nothing.
+        return ModelData_DrawingPiecewiseContour();
+    }
 }
 
 bool MergeContourToBSpline(ModelData_DrawingPiecewiseContour& contour)

@@ -44,7 +44,8 @@ void AddSortedHatchContours(const DWGSchema_Hatch& hatch, ModelData_DrawingHatch
 ModelData_DrawingPiecewiseContour EdgePathToContour(const DWGSchema_Hatch::Path& edges, double s);
 
 //! The polyline of a polyline path (its first entry) as a contour; an empty
-//! contour when the first entry is not a light-weight polyline.
+//! contour when the first entry is not a light-weight polyline, or when its
+//! vertices make geometry that the SDK refuses.
 ModelData_DrawingPiecewiseContour PolylinePathToContour(const DWGSchema_Hatch::Path& path, double s);
 
 //! Replaces the contour by one B-spline that joins its curves (tolerance

@@ -64,7 +64,9 @@ const ParseCase kCases[] = {
     {"StrikeOnOff", "\\Ka\\kb", "ab", {"Mode(StrikeThrough,on)[0,1]", "Mode(StrikeThrough,off)[1,1]"}},
     // Heights, widths, tracking, slant, line spacing.
     {"RelativeHeight", "\\H2.5x;abc", "abc", {"FontSize(10)[0,2]"}, 4.0},
-    {"AbsoluteHeightIsText", "\\H2.5;abc", "2.5;abc", {}, 4.0},
+    {"AbsoluteHeightLeavesTheText", "\\H2.5;abc", "abc", {}, 4.0},
+    {"HeightArgumentEndsAtItsSemicolon", "\\H2.5;abc\\H2x;d", "abcd", {"FontSize(8)[3,3]"}, 4.0},
+    {"HeightWithoutSemicolonDropsTheCode", "\\H2.5x", "2.5x", {}, 4.0},
     {"HeightWithoutNumber", "\\Habcx;d", "d", {}},
     {"HeightNotFinite", "\\Hinfx;d", "d", {}},
     {"Width", "\\W0.8;ab", "ab", {"Width(0.8)[0,1]"}},

@@ -131,6 +131,11 @@ TEST(Geometry2dTest, MakeArcFromBulge)
     EXPECT_TRUE(MakeArcFromBulge(gp_XY(1, 1), gp_XY(1, 1), 1, 1).IsNull());
     EXPECT_TRUE(MakeArcFromBulge(gp_XY(0, 0), gp_XY(kNaN, 0), 1, 1).IsNull());
     EXPECT_TRUE(MakeArcFromBulge(gp_XY(0, 0), gp_XY(2, 0), kNaN, 1).IsNull());
+    // No arc: rounding puts the three points in a line (a vanishing bulge,
+    // coordinates whose differences overflow).
+    EXPECT_TRUE(MakeArcFromBulge(gp_XY(0, 0), gp_XY(2, 0), 1e-17, 1).IsNull());
+    EXPECT_TRUE(MakeArcFromBulge(gp_XY(-1e308, 0), gp_XY(1e308, 1e308), 1, 1).IsNull());
+    EXPECT_FALSE(MakeArcFromBulge(gp_XY(0, 0), gp_XY(2, 0), 1e-7, 1).IsNull());
 }
 
 TEST(Geometry2dTest, ScalePoints2d)

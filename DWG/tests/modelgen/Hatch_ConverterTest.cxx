@@ -20,6 +20,7 @@
 #include "DWGSchema_LWPolyline.hxx"
 #include "DWGSchema_Line.hxx"
 #include "DWGSchema_Spline.hxx"
+#include "LogCapture.hxx"
 
 using namespace morva;
 using namespace morva::internal;
@@ -382,6 +383,7 @@ TEST(HatchConverterTest, EdgesThatMakeNoCurveAreLeftOut)
         {"spline with NaN pole", Spline({{0, 0, 0}, {kNaN, 1, 0}, {2, 1, 0}, {3, 0, 0}})},
     };
     for (const Case& c : cases) {
+        dwgtest::LogCapture log; // the refused spline is logged
         const ModelData_DrawingPiecewiseContour contour =
             EdgePathToContour({Line(0, 0, 1, 0), c.edge, Line(1, 0, 1, 1)}, 1.0);
         ASSERT_EQ(contour.NumberOfCurves(), 2u) << c.what;
@@ -633,6 +635,18 @@ TEST(HatchConverterTest, ListsThatDisagreeAreReadSafely)
     extra.polylinePaths = {false, true, true};
     ASSERT_NO_THROW(converted = ConvertHatch(extra, 0, 1.0));
     EXPECT_EQ(converted.NumberOfContours(), 1u);
+}
+
+TEST(HatchConverterTest, PolylineTheGeometryRefusesCostsOnlyItsContour)
+{
+    // Vertices so far out that the bulge arc's ends round to one point.
+    DWGSchema_Hatch hatch;
+    AddPolylinePath(hatch, {Polyline({{1e300, -0.84}, {1e300, 0.0}, {0.4, -6.2}}, {6.9, 0.0, 0.0}, true)}, 1);
+    AddEdgePath(hatch, Square(0, 0, 1), 0);
+    ModelData_DrawingHatch converted;
+    ASSERT_NO_THROW(converted = ConvertHatch(hatch, 1, 1.0));
+    ASSERT_EQ(converted.NumberOfContours(), 2u);
+    EXPECT_EQ(converted.Contour(1).NumberOfCurves(), 4u);
 }
 
 TEST(HatchConverterTest, TransformHatchMapsEveryCurveAndDropsCollapsedOnes)

@@ -309,3 +309,34 @@ TEST(HatchConversionRealFilesTest, MappedHatchesKeepTheirCurvesAndStayClosed)
         }
     }
 }
+
+TEST(HatchConversionRealFilesTest, ExportSampleIslandsAreSortedByNesting)
+{
+    DWGTEST_REQUIRE_DATA();
+    const std::shared_ptr<DWGBase_Model> model = Parse("acadsharp/samples/svg/export_sample.dwg");
+    ASSERT_TRUE(model);
+
+    // An outer polyline path (flags 7) and a hole inside it (flags 0x16,
+    // not external): the sorter types the hole inner and puts it second.
+    const DWGSchema_Hatch* withHole = HatchWithHandle(*model, 0xA16);
+    ASSERT_NE(withHole, nullptr);
+    ASSERT_EQ(withHole->pathFlags, (DWGBase_Vector<uint32_t>{7, 0x16}));
+    const ModelData_DrawingHatch sorted = ConvertHatch(*withHole, model->measurement, 1.0);
+    ASSERT_EQ(sorted.NumberOfContours(), 2u);
+    EXPECT_EQ(sorted.TypeOfContour(0), ModelData_DrawingHatch::Outer);
+    EXPECT_EQ(sorted.TypeOfContour(1), ModelData_DrawingHatch::Inner);
+    EXPECT_EQ(sorted.Pattern(), ModelData_DrawingHatch::ANSI31);
+
+    // Four external paths side by side: all outer, an elliptic-arc path
+    // among them.
+    const DWGSchema_Hatch* apart = HatchWithHandle(*model, 0xAE1);
+    ASSERT_NE(apart, nullptr);
+    ASSERT_EQ(apart->paths.size(), 4u);
+    const ModelData_DrawingHatch four = ConvertHatch(*apart, model->measurement, 1.0);
+    ASSERT_EQ(four.NumberOfContours(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(four.TypeOfContour(i), ModelData_DrawingHatch::Outer) << i;
+        EXPECT_LT(LargestGap(four.Contour(i)), kClosureTolerance) << i;
+    }
+    EXPECT_EQ(four.Pattern(), ModelData_DrawingHatch::ANSI35);
+}

@@ -20,7 +20,8 @@ namespace {
 ModelData_TrimmedCurve2d Segment(double x0, double y0, double x1, double y1)
 {
     const double length = std::hypot(x1 - x0, y1 - y0);
-    const ModelData_Line2d line(ModelData_Point2d(x0, y0), ModelData_Direction2d((x1 - x0) / length, (y1 - y0) / length));
+    const ModelData_Line2d line(ModelData_Point2d(x0, y0),
+                                ModelData_Direction2d((x1 - x0) / length, (y1 - y0) / length));
     return ModelData_TrimmedCurve2d(line, 0.0, length);
 }
 
