@@ -123,11 +123,12 @@ DWGModelG_DrawingStructureConverter::~DWGModelG_DrawingStructureConverter() = de
 ModelData_DrawingLayer DWGModelG_DrawingStructureConverter::LayerFor(const DWGModelG_LayoutContext& context,
                                                                       const DWGSchema_Layer* layer)
 {
+    // A record the drawing has no layer for (a reference a damaged file left
+    // null, or one to an object that is no layer record) gives no layer: the
+    // element is drawn on none rather than ending the drawing.
     const auto& layers = context.state->layerMap;
-    if (layers.empty()) {
-        return ModelData_DrawingLayer();
-    }
-    return layers.at(layer);
+    const auto known = layers.find(layer);
+    return known != layers.end() ? known->second : ModelData_DrawingLayer();
 }
 
 void DWGModelG_DrawingStructureConverter::AddDisplayOrderAttribute(ModelData_DrawingElement& element,

@@ -70,9 +70,8 @@ public:
     void VisitLeave(const DWGSchema_BlockReference& object) override;
     void VisitLeave(const DWGSchema_BlockHeader& object) override;
 
-    //! The drawing layer of a layer record: null while the drawing has no
-    //! layers; otherwise the mapped one. Throws std::out_of_range for a
-    //! record (or null) that the map lacks.
+    //! The drawing layer of a layer record; null for a record (or null) that
+    //! has none.
     static ModelData_DrawingLayer LayerFor(const DWGModelG_LayoutContext& context, const DWGSchema_Layer* layer);
     //! Attaches the display order of the entity's occurrence under the
     //! current inserts, or the entity's handle when the walk of model space

@@ -402,10 +402,20 @@ TEST_F(DrawingStructureConverterTest, EntitiesOnLayerZeroTakeTheLayerOfTheirInse
     EXPECT_EQ(drawing.Layers()[1].NumberOfElements(), 1u);
 }
 
-TEST_F(DrawingStructureConverterTest, AnEntityWhoseLayerIsNotADrawingLayerEndsTheBuild)
+TEST_F(DrawingStructureConverterTest, AnEntityWhoseLayerIsNotADrawingLayerIsDrawnOnNone)
 {
     test.Line(model, nullptr, 0, 0, 1, 0);
-    EXPECT_THROW(test.Build(), std::out_of_range);
+    // A layer record that is not among the parsed objects.
+    Base_Handle<DWGSchema_Layer> stray = Base_MakeHandled<DWGSchema_Layer>();
+    test.Line(model, stray.get(), 0, 1, 1, 1);
+    test.Line(model, &layer0, 0, 2, 1, 2);
+
+    ModelData_DrawingView view;
+    ASSERT_NO_THROW(view = ModelView());
+    ASSERT_EQ(view.NumberOfElements(), 2u);
+    EXPECT_EQ(ModelData_DrawingCurveSet(view.Element(0)).NumberOfCurves(), 2u);
+    EXPECT_EQ(ModelData_DrawingCurveSet(view.Element(1)).NumberOfCurves(), 1u);
+    EXPECT_EQ(drawing.Layers()[0].NumberOfElements(), 1u);
 }
 
 TEST_F(DrawingStructureConverterTest, TextsCarryTheDisplayOrderOfTheirInsertPath)
