@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include <DWG_Reader.hxx>
 #include <ModelData_AppearanceRepository.hxx>
+#include <ModelData_Circle2d.hxx>
 #include <ModelData_Drawing.hxx>
 #include <ModelData_DrawingCurveSet.hxx>
 #include <ModelData_DrawingPointSet.hxx>
@@ -178,6 +180,26 @@ TEST(DrawingTransferTest, TheModelSheetDrawsEveryLineArcAndCircleOfModelSpace)
         DWGModelG_BuildDrawing(parameters, drawing, model);
         ASSERT_EQ(drawing.NumberOfSheets(), 1u);
         EXPECT_EQ(CurvesAndPoints(drawing.Sheets()[0].View(0)), listed);
+
+        // Each circle is drawn where the drawing holds it, with its radius.
+        std::multiset<std::pair<long long, long long>> expected;
+        std::multiset<std::pair<long long, long long>> drawn;
+        const auto key = [](double x, double r) { return std::make_pair(std::llround(x * 1e6), std::llround(r * 1e6)); };
+        for (const DWGSchema_Object* child : curvesOnly->children) {
+            if (const auto* circle = dynamic_cast<const DWGSchema_Circle*>(child)) {
+                expected.insert(key(circle->center.x, circle->radius));
+            }
+        }
+        for (const auto& element : drawing.Sheets()[0].View(0).Elements()) {
+            for (const ModelData_Curve2d& curve : ModelData_DrawingCurveSet(element).Curves()) {
+                const ModelData_Circle2d circle = ModelData_Circle2d::Cast(curve);
+                if (!circle.IsNull()) {
+                    drawn.insert(key(circle.Circle()->Location().X(), circle.Radius()));
+                }
+            }
+        }
+        EXPECT_EQ(drawn, expected);
+        EXPECT_GE(expected.size(), 8u);
 
         // The whole model sheet holds those and more (blocks, polylines,
         // splines, texts, hatches).
