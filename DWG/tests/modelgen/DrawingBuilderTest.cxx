@@ -6,6 +6,7 @@
 #include "DWGModelG_BuildDrawing.hxx"
 #include "DWGModelG_DisplayOrderExtractor.hxx"
 #include "DWGSchema_SortentsTable.hxx"
+#include "DWGSchema_Viewport.hxx"
 #include "DrawingTestModel.hxx"
 
 using namespace drawingtest;
@@ -208,4 +209,31 @@ TEST(DrawingBuilderTest, AModelWithoutModelSpaceGetsLayersAndPaperSpaceSheets)
     EXPECT_EQ(drawing.NumberOfLayers(), 1u);
     ASSERT_EQ(drawing.NumberOfSheets(), 1u);
     EXPECT_EQ(drawing.Sheets()[0].Name().ToUTF8().Std(), "Layout1");
+}
+
+TEST(DrawingBuilderTest, ALayoutThatOnlyItsViewportFillsIsAppendedAfterTheSortedSheets)
+{
+    TestModel test;
+    const auto& layer = test.Layer("0");
+    auto& model = test.ModelSpace(0);
+    test.Line(model, &layer, -1, 0, 1, 0);
+    auto& viewOnly = test.Block("*Paper_Space");
+    auto& viewport = test.Entity<DWGSchema_Viewport>(viewOnly, &layer);
+    viewport.statusFlags = 0x8000;
+    viewport.viewDirection = {0, 0, 1};
+    viewport.centre = {50, 50, 0};
+    viewport.width = 100;
+    viewport.height = 100;
+    viewport.viewHeight = 100;
+    test.Layout("ViewOnly", viewOnly, 1);
+    auto& drawn = test.Block("*Paper_Space0");
+    test.Line(drawn, &layer, 0, 0, 1, 0);
+    test.Layout("Drawn", drawn, 2);
+
+    const ModelData_Drawing drawing = test.Build();
+    ASSERT_EQ(drawing.NumberOfSheets(), 3u);
+    EXPECT_EQ(drawing.Sheets()[0].Name().ToUTF8().Std(), "Model");
+    EXPECT_EQ(drawing.Sheets()[1].Name().ToUTF8().Std(), "Drawn");
+    EXPECT_EQ(drawing.Sheets()[2].Name().ToUTF8().Std(), "ViewOnly");
+    EXPECT_EQ(drawing.Sheets()[2].NumberOfViews(), 1u);
 }
