@@ -41,8 +41,10 @@ ModelData_TrimmedCurve2d MakeSegment2d(const gp_XY& p1, const gp_XY& p2)
 {
     const gp_XY d = p2 - p1;
     const double length = d.Modulus();
-    // A NaN length fails the test too: such a segment has no direction.
-    if (!(length >= kPointTolerance) || !std::isfinite(length) || !IsFinite(p1)) {
+    // A NaN length fails the test too: such a segment has no direction. A
+    // line's parameters end at Precision::Infinite(), so a longer segment
+    // cannot be trimmed from it.
+    if (!(length >= kPointTolerance) || !(length <= Precision::Infinite()) || !IsFinite(p1)) {
         return ModelData_TrimmedCurve2d();
     }
     const ModelData_Line2d line(ModelData_Point2d(p1), ModelData_Direction2d(d.X() / length, d.Y() / length));

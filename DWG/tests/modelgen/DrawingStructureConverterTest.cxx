@@ -555,3 +555,17 @@ TEST_F(DrawingStructureConverterTest, InvisibleLeadersAreDrawn)
     ASSERT_EQ(view.NumberOfElements(), 1u);
     EXPECT_EQ(view.Element(0).TypeId(), ModelData_DrawingLeader::GetTypeId());
 }
+
+TEST_F(DrawingStructureConverterTest, SegmentsTooLongForALineAreLeftOut)
+{
+    test.Line(model, &layer0, 0, 0, 1e150, 0);
+    auto& lw = test.Entity<DWGSchema_LWPolyline>(model, &layer0);
+    lw.points = {{0, 0}, {-3e100, 0}, {-3e100, 1}};
+    test.Line(model, &layer0, 1e90, 0, 1e90 + 1e80, 0);
+
+    ModelData_DrawingView view;
+    ASSERT_NO_THROW(view = ModelView());
+    const std::vector<ModelData_Curve2d> curves = CurvesOf(view);
+    // The last piece of the polyline and the short line far out.
+    ASSERT_EQ(curves.size(), 2u);
+}
