@@ -21,7 +21,7 @@
 #include <ModelData_DrawingTextStackModifier.hxx>
 #include <ModelData_DrawingTextWidthModifier.hxx>
 
-#include "DWGGGeom_CodePage936.hxx"
+#include "DWGGGeom_CodePageRepair.hxx"
 #include "DWGGGeom_GdtSymbols.hxx"
 #include "DWGSchema_Color.hxx"
 
@@ -242,8 +242,14 @@ MTextParseResult MTextFormatParser::TakeResult()
 
 void MTextFormatParser::Preprocess(DWGBase_String& input)
 {
-    if (!HasUtf8Structure(input) && HasCp936Structure(input)) {
-        ConvertCp936ToUtf8(input, input);
+    if (!HasUtf8Structure(input)) {
+        if (HasCp936Structure(input)) {
+            ConvertCp936ToUtf8(input, input);
+        } else {
+            // Left as they are, the bytes would not read as UTF-8 at all
+            // ("108\xB0" of an R2000 file is "108°").
+            input = ConvertCp1252ToUtf8(input);
+        }
     }
     boost::algorithm::replace_all(input, "\\~", " ");
     boost::algorithm::replace_all(input, "\\P", "\n");
@@ -413,13 +419,21 @@ void MTextFormatParser::ApplyFontFlag(std::string_view flag)
 
 void MTextFormatParser::ParseHeight()
 {
+    // "\H<v>x;" scales the height by v; "\H<v>;" sets it in drawing units.
+    // The argument ends at the first ';': a search for "x;" beyond it would
+    // swallow the text between the two.
     Drop(2);
-    const std::size_t end = myRelativeHeightEnd.Find(myInput, myPosition);
-    if (end == kNotFound) {
+    std::string_view argument;
+    if (!ArgumentUpToSemicolon(argument)) {
         return;
     }
-    const std::string_view argument = std::string_view(myInput).substr(myPosition, end - myPosition);
-    myPosition = end + 2;
+    if (argument.empty() || argument.back() != 'x') {
+        // An absolute height: the parser knows only the base height, not the
+        // drawing's length scale, so the run keeps the text's own height and
+        // only the code leaves the text.
+        return;
+    }
+    argument.remove_suffix(1);
     double factor = 0.0;
     if (TryParseDouble(argument, factor)) {
         AddModifier(

@@ -62,8 +62,9 @@ public:
     const DWGBase_Vector<ModelData_DrawingTextModifier>& Modifiers() const noexcept { return myModifiers; }
     MTextParseResult TakeResult();
 
-    //! The pre-pass over the whole input, in place: code page 936 text that
-    //! is not UTF-8 is converted to UTF-8, then "\~", "\P", "%%D", "%%d",
+    //! The pre-pass over the whole input, in place: text that is not UTF-8
+    //! is converted to UTF-8 from code page 936 when it has that structure,
+    //! else from code page 1252; then "\~", "\P", "%%D", "%%d",
     //! "%%P", "%%p", "%%C" and "%%c" are replaced by a space, a line feed, the
     //! degree, plus-minus and diameter signs.
     static void Preprocess(DWGBase_String& input);
@@ -143,7 +144,6 @@ private:
 
     ForwardSearch mySemicolon{";"};
     ForwardSearch myBar{"|"};
-    ForwardSearch myRelativeHeightEnd{"x;"};
     ForwardSearch myCaret{"^"};
     ForwardSearch mySlash{"/"};
     ForwardSearch myHash{"#"};

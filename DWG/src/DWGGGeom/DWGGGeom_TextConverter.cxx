@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <boost/algorithm/string/replace.hpp>
 #include <boost/format.hpp>
@@ -18,6 +19,7 @@
 
 #include "DWGGGeom_MTextFormatParser.hxx"
 #include "DWGGGeom_TextWrap.hxx"
+#include "DWGGGeom_ToleranceGrammar.hxx"
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_Dimension.hxx"
 #include "DWGSchema_MText.hxx"
@@ -185,6 +187,20 @@ ModelData_DrawingText DWGGGeom_TextConverter::ConvertDimensionText(const DWGSche
     text.SetText(ToUTF16(FormatMeasurement(measurement)));
     text.SetTextProperties(MakeTextProperties(*mtext, s));
     return text;
+}
+
+void DWGGGeom_TextConverter::ParseDimensionMText(const DWGSchema_Dimension& dimension,
+                                                 ModelData_DrawingDimension& target)
+{
+    if (!dimension.block) {
+        return;
+    }
+    for (const DWGSchema_Object* child : dimension.block->children) {
+        if (const auto* mtext = dynamic_cast<const DWGSchema_MText*>(child)) {
+            DWGGGeom_ToleranceGrammar::AddTolerances(std::string_view(mtext->contents.data(), mtext->contents.size()),
+                                                     target);
+        }
+    }
 }
 
 void DWGGGeom_TextConverter::TransformText(ModelData_DrawingText& text, const Transform2d& t)

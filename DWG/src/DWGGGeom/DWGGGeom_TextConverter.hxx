@@ -42,6 +42,11 @@ public:
     static ModelData_DrawingText ConvertDimensionText(const DWGSchema_Dimension& dimension, double measurement,
                                                       double s);
 
+    //! Adds a tolerance attribute to the target for every stacked or
+    //! plus-minus tolerance in the contents of the multi-line texts of the
+    //! dimension's block, in block order. Nothing without a block.
+    static void ParseDimensionMText(const DWGSchema_Dimension& dimension, ModelData_DrawingDimension& target);
+
     //! Moves and turns the text in place by the transform: origin mapped,
     //! the transform's rotation added, the font size times its y scale.
     //! Nothing for the identity.

@@ -2,8 +2,11 @@
 
 #include <Base_AnalyticsCollector.hxx>
 #include <Base_Helper.hxx>
+#include <ModelData_Drawing.hxx>
+#include <ModelData_ModelImpl.hxx>
 #include <ModelG_ReaderHelper.hxx>
 
+#include "DWGModelG_BuildDrawing.hxx"
 #include "DWGModelG_ProductStructureBuilder.hxx"
 #include "DWGModelG_ProductStructureVisitorWithConverter.hxx"
 #include "DWGRM_Parser.hxx"
@@ -67,6 +70,17 @@ bool DWGImpl_Reader::Transfer(ModelData_Model& model)
         myModel->modelSpace->Accept(visitor);
     }
     state.AddRepresentations();
+
+    // The drawing, when asked for: layers, and a sheet per layout that
+    // draws something.
+    if (myParameters.ReadDrawing()) {
+        DWGModelG_DrawingBuildParameters drawingParameters;
+        drawingParameters.repository = &model.Content().AppearanceRepository();
+        drawingParameters.lengthScale = myParameters.LengthScale();
+        ModelData_Drawing drawing(nullptr);
+        DWGModelG_BuildDrawing(drawingParameters, drawing, *myModel);
+        model.SetDrawing(drawing);
+    }
 
     const Base_AngleType angleType = Base_Helper::AngleType(myParameters.AngleUnit());
     Base_Helper::SetOriginalFileUnits(model, lengthUnit, angleType);

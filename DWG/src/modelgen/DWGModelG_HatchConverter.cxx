@@ -38,6 +38,8 @@ constexpr uint32_t kExternalPath = 0x01;
 // Contours of more curves than this are joined into one B-spline.
 constexpr std::size_t kMaxContourCurves = 16;
 constexpr double kJoinTolerance = 1e-5;
+// Points closer than this are one point (no segment joins them).
+constexpr double kPointTolerance = 1e-7;
 // Spacings that tell a pattern's units apart from each other.
 constexpr double kSpacingTolerance = 0.001;
 constexpr double kMillimetresPerInch = 25.4;
@@ -387,9 +389,12 @@ bool MergeContourToBSpline(ModelData_DrawingPiecewiseContour& contour)
         if (!merged.AddCurve(ModelData_BSplineCurve2d(joined))) {
             return false;
         }
-        if (!joined->IsClosed()) {
-            const Handle(Geom2d_BSplineCurve) closing =
-                MakeCurve(joined->Value(joined->LastParameter()), joined->Value(joined->FirstParameter()));
+        // Ends that differ only by rounding need no closing piece: it would
+        // be a curve that stays at one point.
+        const gp_Pnt2d start = joined->Value(joined->FirstParameter());
+        const gp_Pnt2d end = joined->Value(joined->LastParameter());
+        if (!(end.Distance(start) < kPointTolerance)) {
+            const Handle(Geom2d_BSplineCurve) closing = MakeCurve(end, start);
             if (closing.IsNull() || !merged.AddCurve(ModelData_BSplineCurve2d(closing))) {
                 return false;
             }

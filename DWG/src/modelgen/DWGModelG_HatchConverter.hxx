@@ -48,8 +48,8 @@ ModelData_DrawingPiecewiseContour EdgePathToContour(const DWGSchema_Hatch::Path&
 ModelData_DrawingPiecewiseContour PolylinePathToContour(const DWGSchema_Hatch::Path& path, double s);
 
 //! Replaces the contour by one B-spline that joins its curves (tolerance
-//! 1e-5), followed by a straight closing piece when the joined curve is
-//! open. False, with the contour unchanged, when the curves do not join.
+//! 1e-5), followed by a straight closing piece when the joined curve's
+//! ends are 1e-7 or more apart. False, with the contour unchanged, when the curves do not join.
 bool MergeContourToBSpline(ModelData_DrawingPiecewiseContour& contour);
 
 //! Maps the hatch's contours by t in place; curves that the mapping leaves

@@ -5,11 +5,11 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 
 #include <Base_HandledObject.hxx>
 #include <Base_Memory.hxx>
 
+#include "DWGBase_Types.hxx"
 #include "DWGSchema_Insert.hxx"
 
 namespace morva::internal {
@@ -18,7 +18,8 @@ class DWGModelG_InsertStack
 {
 public:
     using Entry = Base_Handle<const DWGSchema_Insert>;
-    using Container = std::deque<Entry, Base_Allocator<Entry>>;
+    // Held in a vector: the stack grows and shrinks at its top only.
+    using Container = DWGBase_Vector<Entry>;
 
     DWGModelG_InsertStack() = default;
 

@@ -69,7 +69,8 @@ TEST(SplineConverterTest, NoDataGivesNull)
 TEST(SplineConverterTest, ClampedCubicKeepsEveryPole)
 {
     const auto spline = ControlPointSpline(3, {0, 0, 0, 0, 1, 1, 1, 1}, kFourPoles);
-    const ModelData_BSplineCurve2d curve = ModelData_BSplineCurve2d::Cast(DWGGGeom_SplineConverter::Convert(*spline, 10.0));
+    const ModelData_BSplineCurve2d curve =
+        ModelData_BSplineCurve2d::Cast(DWGGGeom_SplineConverter::Convert(*spline, 10.0));
     ASSERT_FALSE(curve.IsNull());
     ASSERT_EQ(curve.NumberOfPoles(), 4);
     EXPECT_EQ(curve.Degree(), 3);
@@ -94,7 +95,8 @@ TEST(SplineConverterTest, UnclampedStartLosesItsFirstKnotAndPole)
     DWGBase_Vector<DWGBase_Point3d> five = kFourPoles;
     five.insert(five.begin(), {-1, -1, 0});
     const auto longer = ControlPointSpline(3, {0, 1, 2, 3, 4, 5, 6, 7, 8}, five, {9, 1, 2, 3, 4});
-    const ModelData_BSplineCurve2d curve = ModelData_BSplineCurve2d::Cast(DWGGGeom_SplineConverter::Convert(*longer, 1.0));
+    const ModelData_BSplineCurve2d curve =
+        ModelData_BSplineCurve2d::Cast(DWGGGeom_SplineConverter::Convert(*longer, 1.0));
     ASSERT_FALSE(curve.IsNull());
     EXPECT_EQ(curve.NumberOfPoles(), 4);
     EXPECT_EQ(curve.Pole(1), ModelData_Point2d(0, 0));
@@ -118,7 +120,8 @@ TEST(SplineConverterTest, ControlPointDataThatMakeNoCurveAreLoggedAndNull)
         {"no knots", 3, {}, kFourPoles, {}},
         {"no poles", 3, {0, 0, 0, 0, 1, 1, 1, 1}, {}, {}},
         {"too few knots", 3, {0, 0, 0, 0, 1, 1, 1}, kFourPoles, {}},
-        {"decreasing knots", 3, {0, 0, 0, 0, 2, 1, 1, 1, 1}, {{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}, {5, 0, 0}}, {}},
+        {"decreasing knots", 3, {0, 0, 0, 0, 2, 1, 1, 1, 1},
+         {{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}, {5, 0, 0}}, {}},
         {"degree 0", 0, {0, 1, 2, 3}, kFourPoles, {}},
         {"huge degree", 4000000000u, {0, 0, 1, 1}, kFourPoles, {}},
         {"weights short", 3, {0, 0, 0, 0, 1, 1, 1, 1}, kFourPoles, {1, 1}},
@@ -174,7 +177,8 @@ TEST(SplineConverterTest, TangentsAreUsedOnlyWhenBothAreGiven)
     };
     const ModelData_Curve2d plain = DWGGGeom_SplineConverter::Convert(*FitPointSpline(points, 0), 1.0);
     for (const Case& c : cases) {
-        const ModelData_Curve2d curve = DWGGGeom_SplineConverter::Convert(*FitPointSpline(points, 0, c.start, c.end), 1.0);
+        const ModelData_Curve2d curve =
+            DWGGGeom_SplineConverter::Convert(*FitPointSpline(points, 0, c.start, c.end), 1.0);
         ASSERT_FALSE(curve.IsNull()) << c.what;
         gp_Pnt2d p;
         gp_Vec2d d, dPlain;

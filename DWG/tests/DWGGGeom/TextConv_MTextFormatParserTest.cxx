@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,9 @@ const ParseCase kCases[] = {
     {"StrikeOnOff", "\\Ka\\kb", "ab", {"Mode(StrikeThrough,on)[0,1]", "Mode(StrikeThrough,off)[1,1]"}},
     // Heights, widths, tracking, slant, line spacing.
     {"RelativeHeight", "\\H2.5x;abc", "abc", {"FontSize(10)[0,2]"}, 4.0},
-    {"AbsoluteHeightIsText", "\\H2.5;abc", "2.5;abc", {}, 4.0},
+    {"AbsoluteHeightLeavesTheText", "\\H2.5;abc", "abc", {}, 4.0},
+    {"HeightArgumentEndsAtItsSemicolon", "\\H2.5;abc\\H2x;d", "abcd", {"FontSize(8)[3,3]"}, 4.0},
+    {"HeightWithoutSemicolonDropsTheCode", "\\H2.5x", "2.5x", {}, 4.0},
     {"HeightWithoutNumber", "\\Habcx;d", "d", {}},
     {"HeightNotFinite", "\\Hinfx;d", "d", {}},
     {"Width", "\\W0.8;ab", "ab", {"Width(0.8)[0,1]"}},
@@ -213,6 +216,42 @@ TEST(MTextFormatParser, RepeatedUnterminatedCodesStayQuick)
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(seconds, 5.0) << input.unit;
         EXPECT_LE(result.text.size(), contents.size()) << input.unit;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Random contents built from code fragments and bytes: whatever they hold,
+// the scan ends within its bound and every range lies inside the text.
+TEST(MTextFormatParser, RandomContentsKeepRangesInsideTheText)
+{
+    const std::string fragments[] = {"\\f", "\\F", "|", "b1", "i0", ";", "\\H", "x;", "\\W", "{", "}", ";}",
+                                     "\\S", "^", "/", "#", "~,", "\\p", "xq", "s*", "sm", "t4", "\\C", "\\c",
+                                     "\\U+", "00B0", "D83D", "\\A", "\\L", "%%U", "%%d", "\\P", "\\~", "\t", "\\",
+                                     "a", "1", ".", "\xC3\xA9", "\xC4\xE3", "\x80", "\xFF", std::string(1, '\0')};
+    std::mt19937 random(122026);
+    for (int round = 0; round < 3000; ++round) {
+        std::string contents;
+        const int pieces = static_cast<int>(random() % 24);
+        for (int i = 0; i < pieces; ++i) {
+            contents += fragments[random() % (sizeof(fragments) / sizeof(fragments[0]))];
+        }
+        DWGBase_String prepared = Bytes(contents);
+        MTextFormatParser::Preprocess(prepared);
+        MTextFormatParser parser(Bytes(contents), 2.0);
+        parser.Run();
+        ASSERT_LE(parser.StepCount(), prepared.size() + 10) << testing::PrintToString(contents);
+        std::size_t length = 0;
+        for (const char byte : parser.Output()) {
+            length += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        }
+        for (const auto& modifier : parser.Modifiers()) {
+            ASSERT_FALSE(modifier.IsNull());
+            ASSERT_LE(modifier.Begin(), length) << testing::PrintToString(contents);
+            ASSERT_LE(modifier.End(), length == 0 ? 0 : length - 1) << testing::PrintToString(contents);
+        }
     }
 }
 

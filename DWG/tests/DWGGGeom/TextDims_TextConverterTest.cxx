@@ -10,6 +10,7 @@
 
 #include <Base_UTF16String.hxx>
 #include <ModelData_Curve2d.hxx>
+#include <ModelData_DrawingLinearDimension.hxx>
 #include <ModelData_DrawingTextFontSizeModifier.hxx>
 #include <ModelData_TrimmedCurve2d.hxx>
 
@@ -306,6 +307,33 @@ TEST(TextDimsDimensionText, ShowsTheMeasurementAtTheFirstBlockText)
     EXPECT_FLOAT_EQ(text.FontSize(), 4.0f);
     EXPECT_EQ(text.TextProperties().Justification(), ModelData_TextProperties::MiddleCenter);
     EXPECT_EQ(text.NumberOfModifiers(), 0u);
+}
+
+TEST(TextDimsDimensionTolerances, EveryBlockTextInBlockOrder)
+{
+    DWGSchema_BlockHeader block;
+    DWGSchema_MText first;
+    first.contents = Bytes("\\A1;<>{\\H0.7x;\\S+0.10^-0.05;}");
+    DWGSchema_Line line;
+    DWGSchema_MText second;
+    second.contents = Bytes("12\\H0.7x;%%p0.1");
+    block.children = {&first, &line, &second};
+    DWGSchema_DimensionLinear dimension;
+    dimension.block = &block;
+
+    ModelData_DrawingLinearDimension target(ModelData_Point2d(), ModelData_Point2d(), ModelData_Point2d(), 1.0,
+                                            ModelData_DrawingLinearDimension::Horizontal);
+    DWGGGeom_TextConverter::ParseDimensionMText(dimension, target);
+    const auto tolerances = target.ToleranceAttributes();
+    ASSERT_EQ(tolerances.size(), 2u);
+    EXPECT_DOUBLE_EQ(tolerances[0].Lower(), -0.05);
+    EXPECT_DOUBLE_EQ(tolerances[0].Upper(), 0.1);
+    EXPECT_DOUBLE_EQ(tolerances[1].Lower(), -0.1);
+    EXPECT_DOUBLE_EQ(tolerances[1].Upper(), 0.1);
+
+    DWGSchema_DimensionLinear withoutBlock;
+    DWGGGeom_TextConverter::ParseDimensionMText(withoutBlock, target);
+    EXPECT_EQ(target.ToleranceAttributes().size(), 2u);
 }
 
 // ---------------------------------------------------------------------------

@@ -207,7 +207,8 @@ TEST(Geometry2dTest, ConvertEllipse2dFullOrTrimmed)
         bool full;
     };
     const Case cases[] = {
-        {0, 2 * M_PI, true}, {1, 1, true}, {0, M_PI, false}, {1, 1 + 2 * M_PI, true}, {2, 1, false}, {0, 2 * M_PI - 1e-6, false},
+        {0, 2 * M_PI, true},      {1, 1, true},  {0, M_PI, false},
+        {1, 1 + 2 * M_PI, true},  {2, 1, false}, {0, 2 * M_PI - 1e-6, false},
     };
     for (const Case& c : cases) {
         Base_Handle<DWGSchema_Ellipse> ellipse;

@@ -51,6 +51,7 @@ struct Totals
 {
     std::map<std::string, Tally> byKind;
     std::size_t checkedEnds = 0;
+    std::size_t mirroredArcs = 0; //!< arcs seen from below, ends checked
     std::size_t mapped = 0;
     std::size_t clipped = 0;
 };
@@ -143,6 +144,7 @@ private:
         }
         // Object coordinates seen from below are mirrored in x.
         const double mirror = arc.extrusion.z < 0.0 ? -1.0 : 1.0;
+        myTotals.mirroredArcs += arc.extrusion.z < 0.0 ? 1 : 0;
         const double sx = kScale * mirror * (arc.center.x + arc.radius * std::cos(arc.startAngle));
         const double sy = kScale * (arc.center.y + arc.radius * std::sin(arc.startAngle));
         const double ex = kScale * mirror * (arc.center.x + arc.radius * std::cos(arc.endAngle));
@@ -292,8 +294,8 @@ TEST(RealFiles, Geometry2dOfEveryCurveEntityConverts)
         summary << " " << kind << ": " << tally.entities << " (" << tally.pieces << " curves, " << tally.nulls
                 << " without, " << tally.degenerate << " of them degenerate);";
     }
-    summary << " ends checked " << totals.checkedEnds << ", curves mapped " << totals.mapped << ", clipped "
-            << totals.clipped;
+    summary << " ends checked " << totals.checkedEnds << " (" << totals.mirroredArcs << " arcs seen from below)"
+            << ", curves mapped " << totals.mapped << ", clipped " << totals.clipped;
     std::cout << summary.str() << "\n";
     RecordProperty("summary", summary.str());
 

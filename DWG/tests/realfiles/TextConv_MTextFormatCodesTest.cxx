@@ -203,3 +203,31 @@ TEST(RealFilesTextConv, MasterSampleGivesTheSameTextsInEveryVersion)
     EXPECT_EQ(r2000Stack.Begin(), 4u);
     EXPECT_EQ(r2000Stack.End(), 7u);
 }
+
+// The coverage drawing of another library saved in every version: the R2000
+// file keeps its degree signs as the byte 0xB0 of its ANSI code page, the
+// later ones as UTF-8; both read "108°".
+TEST(RealFilesTextConv, CodePageBytesOfR2000ReadAsTheLaterVersionsStoreThem)
+{
+    DWGTEST_REQUIRE_DATA();
+    const char* const versions[] = {"2000", "2007", "2010", "2013", "2018"};
+    std::map<std::string, std::map<uint64_t, MTextParseResult>> byVersion;
+    for (const char* version : versions) {
+        byVersion[version] = ParsedTextsOf(std::string("libredwg/example_") + version + ".dwg");
+        ASSERT_FALSE(byVersion[version].empty()) << version;
+    }
+    const auto& reference = byVersion.at("2018");
+    EXPECT_EQ(Str(reference.at(1100).text), "108\xC2\xB0");
+    for (const auto& [version, texts] : byVersion) {
+        SCOPED_TRACE(version);
+        ASSERT_EQ(texts.size(), reference.size());
+        for (const auto& [handle, expected] : reference) {
+            ASSERT_EQ(texts.count(handle), 1u) << handle;
+            EXPECT_EQ(Str(texts.at(handle).text), Str(expected.text)) << handle;
+        }
+    }
+
+    const auto angles = ParsedTextsOf("libredwg/2000/TS1.dwg");
+    ASSERT_EQ(angles.count(420), 1u);
+    EXPECT_EQ(Str(angles.at(420).text), "45\xC2\xB0"); // stored "\A1;45" and the byte 0xB0
+}

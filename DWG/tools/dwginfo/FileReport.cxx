@@ -95,6 +95,14 @@ void WriteJson(const FileReport& r, const Options& options, std::string& out)
     }
 
     const morva::internal::DWGBase_ReadReport* read = r.model ? &r.model->report : nullptr;
+    if (options.drawing) {
+        w.Key("drawing");
+        if (r.drawing) {
+            WriteDrawingJson(*r.drawing, w);
+        } else {
+            w.Null();
+        }
+    }
     if (options.model) {
         w.Key("model");
         if (r.product) {
@@ -181,6 +189,9 @@ void WriteText(const FileReport& r, const Options& options, std::string& out)
     }
     if (options.model && r.product) {
         WriteProductText(*r.product, out);
+    }
+    if (options.drawing && r.drawing) {
+        WriteDrawingText(*r.drawing, out);
     }
     const morva::internal::DWGBase_ReadReport* read = r.model ? &r.model->report : nullptr;
     if (read && read->header) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DWGBase_Model.hxx"
+#include "DrawingReport.hxx"
 #include "ProductReport.hxx"
 
 namespace dwginfo {
@@ -20,6 +21,7 @@ struct Options
     std::vector<uint64_t> objects;
     bool sections = false; //!< load every section and list it
     bool model = false;    //!< transfer into a model and print its product structure
+    bool drawing = false;  //!< transfer with the drawing and print the drawing
 };
 
 //! One section of the file's container, loaded.
@@ -53,6 +55,8 @@ struct FileReport
     std::shared_ptr<morva::internal::DWGBase_Model> model;
     //! With --model: the product structure of the transfer.
     std::optional<ProductReport> product;
+    //! With --drawing: the drawing of the transfer.
+    std::optional<DrawingReport> drawing;
 };
 
 void WriteJson(const FileReport& report, const Options& options, std::string& out);

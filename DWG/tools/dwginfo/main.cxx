@@ -1,11 +1,13 @@
 // dwginfo: reads DWG files through the public reader and prints what they hold.
 //
-//   dwginfo [--json] [--sections] [--model] [--object HANDLE]... FILE.dwg...
+//   dwginfo [--json] [--sections] [--model] [--drawing] [--object HANDLE]... FILE.dwg...
 //
 // --sections loads every section of the file's container and lists its
 // name, decoded size and page count. --model transfers the file into a model
 // and prints its product structure, after asking every part for its
-// representation. --object prints every field of the
+// representation. --drawing transfers the file with its drawing and prints
+// the drawing's layers, its sheets with their elements by kind and the
+// range of the display order. --object prints every field of the
 // object of that handle (decimal, or hex with 0x).
 //
 // Exits with 1 when any file could not be read, 2 on a usage error.
@@ -34,7 +36,8 @@ using namespace morva::internal;
 
 void Usage()
 {
-    std::fprintf(stderr, "usage: dwginfo [--json] [--sections] [--model] [--object HANDLE]... FILE.dwg...\n");
+    std::fprintf(stderr,
+                 "usage: dwginfo [--json] [--sections] [--model] [--drawing] [--object HANDLE]... FILE.dwg...\n");
 }
 
 // Loads every section of the file's container, each with a status of its own.
@@ -88,12 +91,15 @@ dwginfo::FileReport ReadOne(const std::string& path, const dwginfo::Options& opt
         report.ok = reader.ReadFile(Base_UTF16String(path));
         if (report.ok) {
             report.model = static_cast<DWGImpl_Reader*>(reader.Private())->Model();
-            if (options.model) {
+            if (options.model || options.drawing) {
+                reader.Parameters().SetReadDrawing(options.drawing);
                 ModelData_Model model;
-                if (reader.Transfer(model)) {
-                    report.product = dwginfo::DescribeProduct(model);
-                } else {
-                    report.product = dwginfo::ProductReport();
+                const bool transferred = reader.Transfer(model);
+                if (options.model) {
+                    report.product = transferred ? dwginfo::DescribeProduct(model) : dwginfo::ProductReport();
+                }
+                if (options.drawing) {
+                    report.drawing = dwginfo::DescribeDrawing(model.Drawing());
                 }
             }
         } else {
@@ -133,6 +139,8 @@ int main(int argc, char** argv)
             options.objects.push_back(std::strtoull(argv[++i], nullptr, 0));
         } else if (arg == "--model") {
             options.model = true;
+        } else if (arg == "--drawing") {
+            options.drawing = true;
         } else if (arg == "--sections") {
             options.sections = true;
         } else if (arg == "-h" || arg == "--help") {

@@ -59,13 +59,13 @@ public:
         Outer = 1
     };
 
+    ~ModelData_DrawingHatch() override;
     //! A hatch without contours: solid, angle 0, scale 1, normal style.
     ModelData_DrawingHatch();
     //! A null hatch.
     explicit ModelData_DrawingHatch(std::nullptr_t) {}
     //! The element as a hatch; null when it is of another kind.
     explicit ModelData_DrawingHatch(const ModelData_DrawingElement& element);
-    ~ModelData_DrawingHatch() override;
 
     //! Appends a contour; a null contour is not added.
     void AddContour(const ModelData_DrawingPiecewiseContour& contour, ContourType type);

@@ -5,6 +5,7 @@
 
 #include "Base_Macros.hxx"
 #include "Base_UTF16String.hxx"
+#include "ModelData_Drawing.hxx"
 
 namespace morva {
 
@@ -74,6 +75,10 @@ public:
         myAngleType = angleType;
     }
 
+    //! The 2D drawing the reader made; null when none was made.
+    const ModelData_Drawing& Drawing() const noexcept { return myDrawing; }
+    void SetDrawing(const ModelData_Drawing& drawing) { myDrawing = drawing; }
+
     //! How many times an import was finalised into this model.
     int FinalizedImports() const noexcept { return myFinalized; }
     void MarkImportFinalized() noexcept { ++myFinalized; }
@@ -85,6 +90,7 @@ private:
     int myLengthUnit = 0;
     Base_AngleType myAngleType = Base_AngleType::Radian;
     int myFinalized = 0;
+    ModelData_Drawing myDrawing{nullptr};
 };
 
 } // namespace morva

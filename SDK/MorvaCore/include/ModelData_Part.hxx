@@ -31,14 +31,4 @@ public:
     ModelData_PartImpl* PartImpl() const noexcept;
 };
 
-//! The shared object of a part.
-class MORVACORE_EXPORT ModelData_PartImpl : public ModelData_SceneGraphElementImpl
-{
-public:
-    ~ModelData_PartImpl() override;
-
-    ModelData_BRepRepresentation brep{nullptr};
-    ModelData_PolyRepresentation poly{nullptr};
-};
-
 } // namespace morva

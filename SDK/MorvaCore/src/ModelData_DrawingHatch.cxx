@@ -34,6 +34,8 @@ const std::vector<ModelData_DrawingHatchDefinitionLine> theNoLines;
 
 } // namespace
 
+ModelData_DrawingHatch::~ModelData_DrawingHatch() = default;
+
 ModelData_DrawingHatch::ModelData_DrawingHatch() : ModelData_DrawingElement(std::make_shared<DrawingHatchImpl>()) {}
 
 ModelData_DrawingHatch::ModelData_DrawingHatch(const ModelData_DrawingElement& element)
@@ -147,7 +149,5 @@ std::size_t ModelData_DrawingHatch::GetTypeId() noexcept
 {
     return ModelData_TypeIds::Hatch;
 }
-
-ModelData_DrawingHatch::~ModelData_DrawingHatch() = default;
 
 } // namespace morva

@@ -1,4 +1,5 @@
 #include "ModelData_Part.hxx"
+#include "ModelData_PartImpl.hxx"
 
 namespace morva {
 

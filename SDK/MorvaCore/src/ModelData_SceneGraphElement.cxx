@@ -3,6 +3,7 @@
 #include "ModelData_AssemblyImpl.hxx"
 #include "ModelData_InstanceImpl.hxx"
 #include "ModelData_Part.hxx"
+#include "ModelData_PartImpl.hxx"
 
 namespace morva {
 

@@ -14,7 +14,8 @@ struct LogRecords
 {
     LogRecords()
     {
-        previous = Base_Logger::GlobalInstance().SetSink([this](const Base_Logger::Record& r) { records.push_back(r); });
+        previous = Base_Logger::GlobalInstance().SetSink(
+            [this](const Base_Logger::Record& r) { records.push_back(r); });
     }
     ~LogRecords() { Base_Logger::GlobalInstance().SetSink(previous); }
     std::vector<Base_Logger::Record> records;

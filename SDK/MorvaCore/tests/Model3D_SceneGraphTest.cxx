@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <ModelData_Assembly.hxx>
+#include <ModelData_AssemblyImpl.hxx>
 #include <ModelData_BRepRepresentationImpl.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_ModelImpl.hxx>
@@ -109,6 +110,8 @@ TEST(Model3DModelAcceptTest, AssemblyThatContainsItselfIsNotEnteredAgain)
     Recorder recorder;
     model.Accept(recorder);
     EXPECT_EQ(recorder.log, "A(L[P(p)][])");
+    // The assembly owns itself: break the cycle so that it can go.
+    loop.AssemblyImpl()->Children().clear();
 }
 
 class CountingProvider : public ModelData_BRepRepresentationImpl::Provider

@@ -1,4 +1,4 @@
-#include "DWGGGeom_CodePage936.hxx"
+#include "DWGGGeom_CodePageRepair.hxx"
 
 #include <cerrno>
 #include <cstdint>
@@ -70,6 +70,13 @@ private:
 };
 
 constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";
+
+//! Code page 1252 from 0x80 to 0x9F; from 0xA0 on it is Latin-1.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
 
 } // namespace
 
@@ -194,6 +201,27 @@ bool ConvertCp936ToUtf8Iconv(const DWGBase_String& source, DWGBase_String& desti
     }
     destination = std::move(result);
     return true;
+}
+
+DWGBase_String ConvertCp1252ToUtf8(std::string_view source)
+{
+    DWGBase_String result;
+    result.reserve(source.size() + source.size() / 2);
+    for (const char byte : source) {
+        const auto b = static_cast<unsigned char>(byte);
+        const char32_t c = b < 0x80 ? b : b < 0xA0 ? kCp1252High[b - 0x80] : b;
+        if (c < 0x80) {
+            result += static_cast<char>(c);
+        } else if (c < 0x800) {
+            result += static_cast<char>(0xC0 | (c >> 6));
+            result += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            result += static_cast<char>(0xE0 | (c >> 12));
+            result += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            result += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return result;
 }
 
 } // namespace morva::internal

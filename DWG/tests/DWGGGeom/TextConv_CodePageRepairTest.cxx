@@ -1,11 +1,11 @@
 // Code-page repair before the format codes are read: which texts count as
-// UTF-8, which as code page 936, and what the conversion and the
+// UTF-8, which as code page 936, and what the conversions and the
 // special-character replacements make of them.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "DWGGGeom_CodePage936.hxx"
+#include "DWGGGeom_CodePageRepair.hxx"
 #include "DWGGGeom_MTextFormatParser.hxx"
 #include "TextConv_ModifierDescription.hxx"
 
@@ -22,7 +22,7 @@ std::string Preprocessed(const std::string& input)
     return Str(text);
 }
 
-TEST(TextConvCodePage936, StructureTests)
+TEST(TextConvCodePageRepair, StructureTests)
 {
     const struct
     {
@@ -52,7 +52,7 @@ TEST(TextConvCodePage936, StructureTests)
     }
 }
 
-TEST(TextConvCodePage936, PreprocessConvertsOnlyCodePage936Texts)
+TEST(TextConvCodePageRepair, PreprocessConvertsTextsThatAreNotUtf8)
 {
     const struct
     {
@@ -64,8 +64,12 @@ TEST(TextConvCodePage936, PreprocessConvertsOnlyCodePage936Texts)
         {"\xC4\xE3\xBA\xC3", "\xE4\xBD\xA0\xE5\xA5\xBD"},               // U+4F60 U+597D
         {"\xDF\x65", "\xE9\x81\x9D"},                                   // U+905D
         {"\xD6\xD0\xCE\xC4 %%c5", "\xE4\xB8\xAD\xE6\x96\x87 \xC3\x98" "5"}, // converted, then replaced
-        {"\x80", "\x80"},                                               // neither: unchanged
-        {"a\xFF", "a\xFF"},
+        // Neither UTF-8 nor code page 936: code page 1252.
+        {"\x80", "\xE2\x82\xAC"},                                       // the euro sign
+        {"a\xFF", "a\xC3\xBF"},
+        {"108\xB0", "108\xC2\xB0"},                                       // the lead byte ends the text
+        {"\x81\x7F", "\xC2\x81\x7F"},                                       // an undefined byte
+        {"\x93q\x94 \xB1 0.1", "\xE2\x80\x9Cq\xE2\x80\x9D \xC2\xB1 0.1"},
         {"%%d30", "\xC2\xB0" "30"},
         {"%%D30", "\xC2\xB0" "30"},
         {"%%P1", "\xC2\xB1" "1"},
@@ -80,7 +84,7 @@ TEST(TextConvCodePage936, PreprocessConvertsOnlyCodePage936Texts)
     }
 }
 
-TEST(TextConvCodePage936, ConversionOfEmptyAndUnmappedTexts)
+TEST(TextConvCodePageRepair, ConversionOfEmptyAndUnmappedTexts)
 {
     DWGBase_String destination = Bytes("old");
     EXPECT_TRUE(ConvertCp936ToUtf8(DWGBase_String(), destination));
@@ -96,7 +100,7 @@ TEST(TextConvCodePage936, ConversionOfEmptyAndUnmappedTexts)
     EXPECT_EQ(Str(destination), "\xE4\xBD\xA0");
 }
 
-TEST(TextConvCodePage936, LocaleAttemptLeavesTheLocaleWhenItFails)
+TEST(TextConvCodePageRepair, LocaleAttemptLeavesTheLocaleWhenItFails)
 {
     std::locale locale = std::locale::classic();
     if (HasCp936Locale(locale)) {
@@ -106,7 +110,7 @@ TEST(TextConvCodePage936, LocaleAttemptLeavesTheLocaleWhenItFails)
     }
 }
 
-TEST(TextConvCodePage936, ChineseContentsThroughTheParser)
+TEST(TextConvCodePageRepair, ChineseContentsThroughTheParser)
 {
     // 中文 in code page 936, underlined: the positions count the converted
     // characters.

@@ -1,7 +1,8 @@
-// Repair of texts stored in code page 936 (GBK): R2000 files keep their texts
-// as the raw bytes of the drawing's code page. A text that is not UTF-8 but
-// has the structure of code page 936 is converted to UTF-8 before the MText
-// format codes are read.
+// Repair of texts stored in a code page: R2000 files keep their texts as the
+// raw bytes of the drawing's code page. Before the MText format codes are
+// read, a text that is not UTF-8 but has the structure of code page 936 (GBK)
+// is converted from it; any other text that is not UTF-8 is read as Windows
+// code page 1252, the ANSI code page of Western drawings.
 #pragma once
 
 #include <locale>
@@ -37,5 +38,10 @@ bool ConvertCp936ToUtf8(const DWGBase_String& source, DWGBase_String& destinatio
 //! byte; a character that iconv cannot map becomes U+FFFD. False, with the
 //! destination untouched, when iconv has no such conversion.
 bool ConvertCp936ToUtf8Iconv(const DWGBase_String& source, DWGBase_String& destination);
+
+//! The bytes read as Windows code page 1252, in UTF-8. Bytes below 0x80 stay;
+//! the five bytes that the code page leaves undefined become the control
+//! characters of the same value, as Windows converts them.
+DWGBase_String ConvertCp1252ToUtf8(std::string_view source);
 
 } // namespace morva::internal

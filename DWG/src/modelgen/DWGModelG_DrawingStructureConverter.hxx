@@ -1,0 +1,100 @@
+// Turns the content of one layout into 2D drawing elements. The walk starts
+// at the layout's own block and follows inserts, block references and
+// multiple inserts into their blocks, keeping the transform from the current
+// block to the layout and the inserts entered. Each drawable entity that lies
+// in the XY plane becomes curves, points, texts, hatches, dimensions or
+// leaders with its appearance and drawing layer, collected in the
+// accumulator. Paper-space viewports are recorded in the shared state, not
+// drawn.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include <ModelData_AppearanceRepository.hxx>
+#include <ModelData_DrawingElement.hxx>
+#include <ModelData_DrawingLayer.hxx>
+
+#include "DWGBase_VoidVisitor.hxx"
+#include "DWGModelG_InsertStack.hxx"
+#include "DWGModelG_LayoutContext.hxx"
+#include "DWGModelG_Transform2d.hxx"
+#include "DrawingViewAccumulator.hxx"
+
+namespace morva::internal {
+
+class DWGSchema_Object;
+
+class DWGModelG_DrawingStructureConverter : public DWGBase_VoidVisitor<1>
+{
+public:
+    DWGModelG_DrawingStructureConverter(DWGModelG_LayoutContext& context, ModelData_AppearanceRepository& repository);
+    ~DWGModelG_DrawingStructureConverter() override;
+
+    using DWGBase_VoidVisitor<1>::operator();
+    using DWGBase_VoidVisitor<1>::VisitEnter;
+    using DWGBase_VoidVisitor<1>::VisitLeave;
+
+    void operator()(const DWGSchema_Viewport& object) override;
+    void operator()(const DWGSchema_Spline& object) override;
+    void operator()(const DWGSchema_LWPolyline& object) override;
+    void operator()(const DWGSchema_Line& object) override;
+    void operator()(const DWGSchema_Hatch& object) override;
+    void operator()(const DWGSchema_Ellipse& object) override;
+    //! The text, and its frame (as curves) when its background asks for one.
+    void operator()(const DWGSchema_MText& object) override;
+    void operator()(const DWGSchema_Text& object) override;
+    void operator()(const DWGSchema_Circle& object) override;
+    //! Drawn as a single-line text unless it is invisible.
+    void operator()(const DWGSchema_AttRib& object) override;
+    void operator()(const DWGSchema_Arc& object) override;
+    bool VisitEnter(const DWGSchema_Polyline2D& object) override;
+    bool VisitEnter(const DWGSchema_MInsertBlock& object) override;
+    bool VisitEnter(const DWGSchema_Insert& object) override;
+    bool VisitEnter(const DWGSchema_ComplexEntity& object) override;
+    bool VisitEnter(const DWGSchema_BlockReference& object) override;
+    bool VisitEnter(const DWGSchema_BlockHeader& object) override;
+    void VisitLeave(const DWGSchema_MInsertBlock& object) override;
+    void VisitLeave(const DWGSchema_Insert& object) override;
+    void VisitLeave(const DWGSchema_BlockReference& object) override;
+    void VisitLeave(const DWGSchema_BlockHeader& object) override;
+
+    //! The drawing layer of a layer record: null while the drawing has no
+    //! layers; otherwise the mapped one. Throws std::out_of_range for a
+    //! record (or null) that the map lacks.
+    static ModelData_DrawingLayer LayerFor(const DWGModelG_LayoutContext& context, const DWGSchema_Layer* layer);
+    //! Attaches the display order of the entity's occurrence under the
+    //! current inserts, or the entity's handle when the walk of model space
+    //! did not number it. Nothing for a null element.
+    void AddDisplayOrderAttribute(ModelData_DrawingElement& element, const DWGSchema_Object& entity) const;
+
+    DrawingViewAccumulator& Accumulator() noexcept { return myAccumulator; }
+    const DrawingViewAccumulator& Accumulator() const noexcept { return myAccumulator; }
+    //! Number of transforms on the stack (1 when the walk is balanced).
+    std::size_t TransformDepth() const noexcept { return myTransforms.size(); }
+    std::size_t InsertDepth() const noexcept { return myInserts.Size(); }
+
+private:
+    double Scale() const noexcept { return myContext->state->lengthScale; }
+    const Transform2d& Top() const { return myTransforms.back(); }
+    void PushComposed(const Transform2d& transform) { myTransforms.push_back(Transform2d::Compose(Top(), transform)); }
+    void PopTransform();
+    bool IsOnPath(const DWGSchema_BlockHeader* block) const;
+
+    //! The entity's appearance, shared through the repository.
+    ModelData_Appearance SharedAppearance(const DWGSchema_Object& entity);
+    ModelData_DrawingLayer LayerOf(const DWGSchema_Object& entity);
+
+    DWGModelG_LayoutContext* myContext;
+    DrawingViewAccumulator myAccumulator;
+    std::deque<Transform2d> myTransforms;
+    ModelData_AppearanceRepository* myRepository;
+    DWGModelG_InsertStack myInserts;
+    bool myFirstBlock = true;
+    int64_t myBlockReferenceDepth = 0;
+    //! Blocks entered and not yet left, outermost first.
+    std::vector<const DWGSchema_BlockHeader*> myPath;
+};
+
+} // namespace morva::internal

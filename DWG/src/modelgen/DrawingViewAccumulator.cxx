@@ -1,0 +1,124 @@
+#include "DrawingViewAccumulator.hxx"
+
+#include "DWGGGeom_TextConverter.hxx"
+#include "DWGModelG_HatchConverter.hxx"
+#include "DWGModelG_TransformCurve2d.hxx"
+#include "DimensionTransformer.hxx"
+
+namespace morva::internal {
+
+namespace {
+
+void PlaceElement(ModelData_DrawingView& view, const DrawingGroupKey& key, const ModelData_DrawingElement& element)
+{
+    if (element.IsNull()) {
+        return;
+    }
+    if (!key.layer.IsNull()) {
+        ModelData_DrawingLayer layer = key.layer;
+        layer.Add(element);
+    }
+    view.Add(element);
+    if (!key.appearance.IsNull()) {
+        view.SetElementAppearance(element, key.appearance);
+    }
+}
+
+template <typename GroupType>
+void PlaceSets(ModelData_DrawingView& view, const GroupType& group)
+{
+    for (const DrawingGroupKey& key : group.Order()) {
+        PlaceElement(view, key, group.ValueOf(key));
+    }
+}
+
+template <typename GroupType>
+void PlaceLists(ModelData_DrawingView& view, const GroupType& group)
+{
+    for (const DrawingGroupKey& key : group.Order()) {
+        for (const auto& element : group.ValueOf(key)) {
+            PlaceElement(view, key, element);
+        }
+    }
+}
+
+} // namespace
+
+void DrawingViewAccumulator::AddCurve(ModelData_Curve2d curve, const Transform2d& transform,
+                                      const ModelData_Appearance& appearance, const ModelData_DrawingLayer& layer)
+{
+    if (curve.IsNull()) {
+        return;
+    }
+    if (!transform.IsIdentity()) {
+        DWGModelG_TransformCurve2d(curve, transform);
+        if (curve.IsNull()) {
+            return;
+        }
+    }
+    myCurves.Slot(DrawingGroupKey(appearance, layer)).AddCurve(curve);
+}
+
+void DrawingViewAccumulator::AddPoint(ModelData_Point2d point, const Transform2d& transform,
+                                      const ModelData_Appearance& appearance, const ModelData_DrawingLayer& layer)
+{
+    transform.Apply(point);
+    myPoints.Slot(DrawingGroupKey(appearance, layer)).AddPoint(point);
+}
+
+void DrawingViewAccumulator::AddDimension(ModelData_DrawingDimension dimension, const Transform2d& transform,
+                                          const ModelData_Appearance& appearance, const ModelData_DrawingLayer& layer)
+{
+    if (dimension.IsNull()) {
+        return;
+    }
+    if (!transform.IsIdentity()) {
+        DimensionTransformer transformer(transform);
+        dimension.Accept(transformer);
+        ModelData_DrawingText text = dimension.Text();
+        if (!text.IsNull()) {
+            DWGGGeom_TextConverter::TransformText(text, transform);
+        }
+    }
+    myDimensions.Slot(DrawingGroupKey(appearance, layer)).push_back(dimension);
+}
+
+void DrawingViewAccumulator::AddHatch(ModelData_DrawingHatch hatch, const Transform2d& transform,
+                                      const ModelData_Appearance& appearance, const ModelData_DrawingLayer& layer)
+{
+    if (hatch.IsNull()) {
+        return;
+    }
+    TransformHatch(hatch, transform);
+    myHatches.Slot(DrawingGroupKey(appearance, layer)).push_back(hatch);
+}
+
+void DrawingViewAccumulator::AddText(ModelData_DrawingText text, const Transform2d& transform,
+                                     const ModelData_Appearance& appearance, const ModelData_DrawingLayer& layer)
+{
+    if (text.IsNull()) {
+        return;
+    }
+    DWGGGeom_TextConverter::TransformText(text, transform);
+    myTexts.Slot(DrawingGroupKey(appearance, layer)).push_back(text);
+}
+
+ModelData_DrawingView DrawingViewAccumulator::BuildView() const
+{
+    ModelData_DrawingView view;
+    PlaceSets(view, myCurves);
+    PlaceSets(view, myPoints);
+    PlaceLists(view, myDimensions);
+    PlaceLists(view, myHatches);
+    PlaceLists(view, myTexts);
+    PlaceLists(view, myLeaders);
+    return view;
+}
+
+bool DrawingViewAccumulator::IsEmpty() const noexcept
+{
+    return myCurves.IsEmpty() && myPoints.IsEmpty() && myDimensions.IsEmpty() && myHatches.IsEmpty() &&
+           myTexts.IsEmpty() && myLeaders.IsEmpty();
+}
+
+} // namespace morva::internal

@@ -1,0 +1,96 @@
+// Collects the drawing elements of one layout: each element is moved by the
+// transform it comes with, grouped by (appearance, layer), and finally put
+// into one view. Curves and points of a group share one curve set and one
+// point set; the other kinds are kept one by one.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Curve2d.hxx>
+#include <ModelData_DrawingCurveSet.hxx>
+#include <ModelData_DrawingDimension.hxx>
+#include <ModelData_DrawingHatch.hxx>
+#include <ModelData_DrawingLayer.hxx>
+#include <ModelData_DrawingLeader.hxx>
+#include <ModelData_DrawingPointSet.hxx>
+#include <ModelData_DrawingText.hxx>
+#include <ModelData_DrawingView.hxx>
+#include <ModelData_Point2d.hxx>
+
+#include "DWGModelG_Transform2d.hxx"
+#include "DrawingGroupKey.hxx"
+
+namespace morva::internal {
+
+class DrawingViewAccumulator
+{
+public:
+    DrawingViewAccumulator() = default;
+
+    //! Moves the curve by the transform (unless it is the identity) and adds
+    //! it to the curve set of its group. Null curves, and curves that the
+    //! transform makes null, are dropped.
+    void AddCurve(ModelData_Curve2d curve, const Transform2d& transform, const ModelData_Appearance& appearance,
+                  const ModelData_DrawingLayer& layer);
+    //! Moves the point by the transform and adds it to the point set of its
+    //! group.
+    void AddPoint(ModelData_Point2d point, const Transform2d& transform, const ModelData_Appearance& appearance,
+                  const ModelData_DrawingLayer& layer);
+
+    //! Moves the dimension's defining points and its text by the transform
+    //! (unless it is the identity) and adds it to its group.
+    void AddDimension(ModelData_DrawingDimension dimension, const Transform2d& transform,
+                      const ModelData_Appearance& appearance, const ModelData_DrawingLayer& layer);
+    //! Moves the hatch's contours by the transform and adds it to its group.
+    void AddHatch(ModelData_DrawingHatch hatch, const Transform2d& transform, const ModelData_Appearance& appearance,
+                  const ModelData_DrawingLayer& layer);
+    //! Moves and turns the text by the transform and adds it to its group.
+    void AddText(ModelData_DrawingText text, const Transform2d& transform, const ModelData_Appearance& appearance,
+                 const ModelData_DrawingLayer& layer);
+
+    //! A new view with every element collected: curve sets, point sets,
+    //! dimensions, hatches, texts and leaders, in that order; within a kind,
+    //! by the first arrival of each group, and within a group by arrival.
+    //! Each element is also added to its group's layer (unless that is null)
+    //! and recorded under its group's appearance (unless that is null). The
+    //! accumulator keeps what it holds.
+    ModelData_DrawingView BuildView() const;
+
+    //! Whether nothing was collected.
+    bool IsEmpty() const noexcept;
+
+private:
+    template <typename Value>
+    class Group
+    {
+    public:
+        //! The value of the key, made empty when the key is new.
+        Value& Slot(const DrawingGroupKey& key)
+        {
+            auto [position, added] = myValues.try_emplace(key);
+            if (added) {
+                myOrder.push_back(key);
+            }
+            return position->second;
+        }
+        //! Keys in the order of their first arrival.
+        const std::vector<DrawingGroupKey>& Order() const noexcept { return myOrder; }
+        const Value& ValueOf(const DrawingGroupKey& key) const { return myValues.at(key); }
+        bool IsEmpty() const noexcept { return myOrder.empty(); }
+
+    private:
+        std::unordered_map<DrawingGroupKey, Value, DrawingGroupKeyHash> myValues;
+        std::vector<DrawingGroupKey> myOrder;
+    };
+
+    Group<ModelData_DrawingCurveSet> myCurves;
+    Group<ModelData_DrawingPointSet> myPoints;
+    Group<std::vector<ModelData_DrawingDimension>> myDimensions;
+    Group<std::vector<ModelData_DrawingHatch>> myHatches;
+    Group<std::vector<ModelData_DrawingText>> myTexts;
+    Group<std::vector<ModelData_DrawingLeader>> myLeaders;
+};
+
+} // namespace morva::internal
