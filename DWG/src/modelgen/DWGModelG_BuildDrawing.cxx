@@ -10,6 +10,7 @@
 #include "DWGModelG_DrawingStructureConverter.hxx"
 #include "DWGModelG_LayoutContext.hxx"
 #include "DWGModelG_StyleResolver.hxx"
+#include "DWGModelG_ViewportProjector.hxx"
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_Layer.hxx"
 #include "DWGSchema_Layout.hxx"
@@ -98,6 +99,11 @@ ModelData_Drawing& DWGModelG_BuildDrawing(const DWGModelG_DrawingBuildParameters
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [tabOrder, sheet] : sheets) {
         drawing.AddSheet(sheet);
+    }
+
+    // Model space as the paper-space viewports show it.
+    if (!state.recordedViewports.empty()) {
+        DWGModelG_ProjectViewports(state.addedSheets, state.recordedViewports, state.lengthScale, drawing);
     }
     return drawing;
 }

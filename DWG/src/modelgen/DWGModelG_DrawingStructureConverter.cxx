@@ -21,6 +21,7 @@
 #include "DWGModelG_Geometry2d.hxx"
 #include "DWGModelG_HatchConverter.hxx"
 #include "DWGModelG_PolylineContour.hxx"
+#include "DWGModelG_ProxyEntityConverter.hxx"
 #include "DWGModelG_StyleResolver.hxx"
 #include "DWGSchema_Arc.hxx"
 #include "DWGSchema_AttRib.hxx"
@@ -37,6 +38,7 @@
 #include "DWGSchema_MInsertBlock.hxx"
 #include "DWGSchema_MText.hxx"
 #include "DWGSchema_Polyline2D.hxx"
+#include "DWGSchema_ProxyEntity.hxx"
 #include "DWGSchema_Spline.hxx"
 #include "DWGSchema_Text.hxx"
 #include "DWGSchema_Vertex2D.hxx"
@@ -329,6 +331,14 @@ void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Hatch& obje
     const ModelData_DrawingLayer layer = LayerOf(object);
     AddDisplayOrderAttribute(hatch, object);
     myAccumulator.AddHatch(hatch, Top(), appearance, layer);
+}
+
+// Proxy entities.
+
+void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_ProxyEntity& object)
+{
+    DWGModelG_ProxyEntityConverter converter(&myAccumulator, myContext, &myInserts, &Top());
+    converter.Convert(object);
 }
 
 // Viewports.

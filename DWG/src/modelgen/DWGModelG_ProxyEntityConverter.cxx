@@ -17,9 +17,27 @@
 #include <gp_Trsf.hxx>
 #include <gp_Vec2d.hxx>
 
+#include "DWGModelG_DrawingStructureConverter.hxx"
+#include "DWGModelG_LayoutContext.hxx"
 #include "DWGModelG_StyleResolver.hxx"
+#include "DWGSchema_Color.hxx"
+#include "DWGSchema_ProxyEntity.hxx"
 #include "DWGSchema_ProxyGraphicCircle.hxx"
 #include "DWGSchema_ProxyGraphicCircularArc.hxx"
+#include "DWGSchema_ProxyGraphicPolygon.hxx"
+#include "DWGSchema_ProxyGraphicPolyline.hxx"
+#include "DWGSchema_ProxyGraphicPolylineWithNormal.hxx"
+#include "DWGSchema_ProxyGraphicPopModelXForm.hxx"
+#include "DWGSchema_ProxyGraphicPushModelXForm.hxx"
+#include "DWGSchema_ProxyGraphicSubentColor.hxx"
+#include "DWGSchema_ProxyGraphicSubentFillOn.hxx"
+#include "DWGSchema_ProxyGraphicSubentLineType.hxx"
+#include "DWGSchema_ProxyGraphicSubentLineWeight.hxx"
+#include "DWGSchema_ProxyGraphicSubentMarker.hxx"
+#include "DWGSchema_ProxyGraphicSubentTrueColor.hxx"
+#include "DWGSchema_ProxyGraphicUnicodeText.hxx"
+#include "DWGSchema_ProxyGraphicUnicodeText2.hxx"
+#include "DrawingViewAccumulator.hxx"
 
 namespace morva::internal {
 
@@ -35,6 +53,17 @@ constexpr float kDefaultLineWidth = 0.25f;
 bool IsFinite(const DWGBase_Point3d& p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// Whether every point lies in the XY plane.
+bool IsInXYPlane(const DWGBase_Vector<DWGBase_Point3d>& points)
+{
+    for (const DWGBase_Point3d& p : points) {
+        if (!(std::abs(p.z) < kPlaneTolerance)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 ModelData_Circle2d MakeCircle(const DWGBase_Point3d& center, double radius, double s)
@@ -63,6 +92,194 @@ DWGModelG_ProxyEntityConverter::DWGModelG_ProxyEntityConverter(DrawingViewAccumu
 {}
 
 DWGModelG_ProxyEntityConverter::~DWGModelG_ProxyEntityConverter() = default;
+
+void DWGModelG_ProxyEntityConverter::Convert(const DWGSchema_ProxyEntity& proxy)
+{
+    if (DWGModelG_ProxyClassesToSkip().count(std::string(proxy.className.begin(), proxy.className.end())) > 0) {
+        return;
+    }
+    DWGModelG_InsertStack none;
+    DWGModelG_InsertStack& inserts = myInserts ? *myInserts : none;
+    myEntityAppearance = DWGModelG_StyleResolver::SurfaceAppearance(proxy, inserts);
+    const DWGSchema_Layer* layer = EffectiveLayer(proxy, inserts);
+    myLayer = myContext ? DWGModelG_DrawingStructureConverter::LayerFor(*myContext, layer) : ModelData_DrawingLayer();
+    myLayerAppearance = layer ? DWGModelG_StyleResolver::AppearanceFromRGB(*layer) : ModelData_Appearance();
+    myByBlockAppearance = myEntityAppearance;
+    if (!inserts.IsEmpty()) {
+        // By-block values come from the innermost insert, resolved through
+        // the inserts around it.
+        const DWGModelG_InsertStack::Entry insert = inserts.TopEntry();
+        inserts.Pop();
+        try {
+            if (insert) {
+                myByBlockAppearance = DWGModelG_StyleResolver::ResolveMaterialByBlock(*insert, inserts, 1.0f);
+            }
+        } catch (...) {
+            inserts.Push(insert);
+            throw;
+        }
+        inserts.Push(insert);
+    }
+    ResetTraits();
+    proxy.Accept(*this);
+}
+
+double DWGModelG_ProxyEntityConverter::Scale() const
+{
+    return myContext && myContext->state ? myContext->state->lengthScale : 1.0;
+}
+
+void DWGModelG_ProxyEntityConverter::AddCurve(const ModelData_Curve2d& curve)
+{
+    if (myAccumulator && !curve.IsNull()) {
+        myAccumulator->AddCurve(curve, CurrentTransform(), CurrentAppearance(), myLayer);
+    }
+}
+
+void DWGModelG_ProxyEntityConverter::AddText(const ModelData_DrawingText& text)
+{
+    if (myAccumulator && !text.IsNull()) {
+        myAccumulator->AddText(text, CurrentTransform(), CurrentAppearance(), myLayer);
+    }
+}
+
+// Texts.
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicUnicodeText2& record)
+{
+    if (IsPlanarNormal(record.normal) && std::abs(record.direction.z) < kPlaneTolerance) {
+        AddText(AddText(record.position, record.direction, record.text, record.height, Scale()));
+    }
+}
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicUnicodeText& record)
+{
+    if (IsPlanarNormal(record.normal) && std::abs(record.direction.z) < kPlaneTolerance) {
+        AddText(AddText(record.position, record.direction, record.text, record.height, Scale()));
+    }
+}
+
+// Traits.
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicSubentTrueColor& record)
+{
+    if (record.kind == DWGSchema_ProxyGraphicSubentTrueColor::ColorIndex) {
+        const DWGSchema_RGBA rgba = AciColorToRGBA(record.colorIndex);
+        myColorSet = true;
+        myColor = {rgba.r, rgba.g, rgba.b, rgba.a};
+    } else {
+        myColorSet = false;
+    }
+}
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicSubentMarker&)
+{
+    ResetTraits();
+}
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicSubentLineWeight& record)
+{
+    switch (record.value) {
+    case -1:
+        myLineWidthSource = FromLayer;
+        break;
+    case -2:
+        myLineWidthSource = FromBlock;
+        break;
+    case -3:
+        myLineWidthSource = FromEntity;
+        break;
+    default:
+        myLineWidthSource = FromEntityExplicit;
+        break;
+    }
+}
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicSubentLineType& record)
+{
+    switch (record.value) {
+    case -1:
+        myLinePatternSource = FromLayer;
+        break;
+    case -2:
+        myLinePatternSource = FromBlock;
+        break;
+    default:
+        myLinePatternSource = FromEntityExplicit;
+        break;
+    }
+}
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicSubentFillOn& record)
+{
+    myFill = record.fillOn;
+}
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicSubentColor& record)
+{
+    const DWGSchema_RGBA rgba = AciColorToRGBA(static_cast<uint32_t>(record.value) & 0xFFu);
+    myColorSet = true;
+    myColor = {rgba.r, rgba.g, rgba.b, rgba.a};
+}
+
+// Transforms.
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicPushModelXForm& record)
+{
+    const Transform2d top = CurrentTransform();
+    myTransforms.push_back(PushedTransform(top, record.matrix, Scale()));
+}
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicPopModelXForm&)
+{
+    if (myTransforms.size() >= 2) {
+        myTransforms.pop_back();
+    } else {
+        myTransforms.clear();
+        myTransforms.push_back(myInitialTransform ? *myInitialTransform : Transform2d());
+    }
+}
+
+// Geometry.
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicPolylineWithNormal& record)
+{
+    if (IsPlanarNormal(record.normal) && IsInXYPlane(record.points)) {
+        AddCurve(AddPolyline(record.points, Scale(), false));
+    }
+}
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicPolyline& record)
+{
+    if (IsInXYPlane(record.points)) {
+        AddCurve(AddPolyline(record.points, Scale(), false));
+    }
+}
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicPolygon& record)
+{
+    if (!IsInXYPlane(record.points)) {
+        return;
+    }
+    const ModelData_Curve2d outline = AddPolyline(record.points, Scale(), true);
+    AddCurve(outline);
+    if (myFill && myAccumulator) {
+        const ModelData_DrawingHatch hatch = SolidHatch(outline);
+        if (!hatch.IsNull()) {
+            myAccumulator->AddHatch(hatch, CurrentTransform(), CurrentAppearance(), myLayer);
+        }
+    }
+}
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicCircularArc& record)
+{
+    AddCurve(ArcCurve(record, Scale()));
+}
+
+void DWGModelG_ProxyEntityConverter::operator()(const DWGSchema_ProxyGraphicCircle& record)
+{
+    AddCurve(CircleCurve(record, Scale()));
+}
 
 void DWGModelG_ProxyEntityConverter::ResetTraits()
 {

@@ -49,6 +49,32 @@ public:
                                    DWGModelG_InsertStack* inserts, const Transform2d* initialTransform);
     ~DWGModelG_ProxyEntityConverter() override;
 
+    using DWGBase_VoidVisitor<1>::operator();
+
+    void operator()(const DWGSchema_ProxyGraphicUnicodeText2& record) override;
+    void operator()(const DWGSchema_ProxyGraphicUnicodeText& record) override;
+    void operator()(const DWGSchema_ProxyGraphicSubentTrueColor& record) override;
+    //! Starts a new subentity: the traits are reset.
+    void operator()(const DWGSchema_ProxyGraphicSubentMarker& record) override;
+    void operator()(const DWGSchema_ProxyGraphicSubentLineWeight& record) override;
+    void operator()(const DWGSchema_ProxyGraphicSubentLineType& record) override;
+    void operator()(const DWGSchema_ProxyGraphicSubentFillOn& record) override;
+    void operator()(const DWGSchema_ProxyGraphicSubentColor& record) override;
+    void operator()(const DWGSchema_ProxyGraphicPushModelXForm& record) override;
+    void operator()(const DWGSchema_ProxyGraphicPopModelXForm& record) override;
+    void operator()(const DWGSchema_ProxyGraphicPolylineWithNormal& record) override;
+    void operator()(const DWGSchema_ProxyGraphicPolyline& record) override;
+    //! The closed outline, and a solid hatch inside it while fill is on.
+    void operator()(const DWGSchema_ProxyGraphicPolygon& record) override;
+    void operator()(const DWGSchema_ProxyGraphicCircularArc& record) override;
+    void operator()(const DWGSchema_ProxyGraphicCircle& record) override;
+
+    //! Draws the proxy's records, unless its class is one of those skipped:
+    //! the appearances of the entity, its layer and the enclosing insert
+    //! are resolved first, then the records are walked from the start
+    //! traits.
+    void Convert(const DWGSchema_ProxyEntity& proxy);
+
     //! Back to the start traits: no fill, no colour, entity sources, and
     //! only the initial transform on the stack.
     void ResetTraits();
@@ -94,6 +120,12 @@ public:
     static bool IsPlanarNormal(const DWGBase_Point3d& normal);
 
 private:
+    double Scale() const;
+    //! Hands the element to the accumulator with the current transform,
+    //! appearance and layer.
+    void AddCurve(const ModelData_Curve2d& curve);
+    void AddText(const ModelData_DrawingText& text);
+
     DrawingViewAccumulator* myAccumulator;
     const DWGModelG_LayoutContext* myContext;
     DWGModelG_InsertStack* myInserts;
