@@ -23,6 +23,7 @@
 #include "DWGModelG_HatchConverter.hxx"
 #include "DWGModelG_LeaderConverter.hxx"
 #include "DWGModelG_PolylineContour.hxx"
+#include "DWGModelG_ProxyEntityConverter.hxx"
 #include "DWGModelG_StyleResolver.hxx"
 #include "DWGSchema_Arc.hxx"
 #include "DWGSchema_ArcDimension.hxx"
@@ -48,6 +49,7 @@
 #include "DWGSchema_MLeader.hxx"
 #include "DWGSchema_MText.hxx"
 #include "DWGSchema_Polyline2D.hxx"
+#include "DWGSchema_ProxyEntity.hxx"
 #include "DWGSchema_Spline.hxx"
 #include "DWGSchema_Text.hxx"
 #include "DWGSchema_Vertex2D.hxx"
@@ -423,6 +425,14 @@ void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionDi
         }
     }
     AddDimension(ConvertDiametricDimension(object, lines, texts, Scale()), object);
+}
+
+// Proxy entities.
+
+void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_ProxyEntity& object)
+{
+    DWGModelG_ProxyEntityConverter converter(&myAccumulator, myContext, &myInserts, &Top());
+    converter.Convert(object);
 }
 
 // Viewports.

@@ -37,6 +37,8 @@ public:
     using DWGBase_VoidVisitor<1>::VisitEnter;
     using DWGBase_VoidVisitor<1>::VisitLeave;
 
+    //! Draws the proxy's graphics into the same accumulator.
+    void operator()(const DWGSchema_ProxyEntity& object) override;
     void operator()(const DWGSchema_Viewport& object) override;
     void operator()(const DWGSchema_Spline& object) override;
     void operator()(const DWGSchema_LWPolyline& object) override;
