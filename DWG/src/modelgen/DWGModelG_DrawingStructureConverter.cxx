@@ -505,10 +505,8 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_Insert& obj
                           translation.X(), translation.Y());
     transform.Scale(object.scale.x, object.scale.y);
     PushComposed(transform);
-    if (!IsFinite(Top())) {
-        return false;
-    }
-    return true;
+    // A scale that is not finite places nothing.
+    return IsFinite(Top());
 }
 
 void DWGModelG_DrawingStructureConverter::VisitLeave(const DWGSchema_Insert&)
@@ -521,6 +519,9 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_BlockRefere
 {
     ++myBlockReferenceDepth;
     if (const auto* viewport = dynamic_cast<const DWGSchema_Viewport*>(object.associatedViewport)) {
+        // Scaled by the viewport's height over its view height, about the
+        // viewport's centre. A viewport without a view height (or with
+        // values that are not finite) gives no usable scale: nothing drawn.
         const double r = viewport->height / viewport->viewHeight;
         PushComposed(Transform2d(r, 0.0, 0.0, r, viewport->centre.x, viewport->centre.y));
         return IsFinite(Top());
