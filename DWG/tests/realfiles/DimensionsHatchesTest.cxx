@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
-#include <Base_ProgressStatus.hxx>
 
 #include "DWGBase_ClassName.hxx"
-#include "DWGRM_Parser.hxx"
 #include "DWGSchema_ArcDimension.hxx"
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_Circle.hxx"
@@ -28,6 +26,7 @@
 #include "DWGSchema_Line.hxx"
 #include "DWGSchema_Spline.hxx"
 #include "LogCapture.hxx"
+#include "RealFileParse.hxx"
 #include "TestData.hxx"
 
 using namespace morva;
@@ -36,13 +35,6 @@ using namespace morva::internal;
 namespace {
 
 const char* const kMasterVersions[] = {"AC1015", "AC1021", "AC1024", "AC1027", "AC1032"};
-
-std::shared_ptr<DWGBase_Model> Parse(const std::string& relative)
-{
-    Base_ProgressStatus status;
-    dwgtest::LogCapture quiet;
-    return DWGRM_Parser::ParseFile(status, Base_UTF16String(dwgtest::FullPath(relative)));
-}
 
 template <typename T>
 std::map<uint64_t, const T*> ObjectsOf(const DWGBase_Model& model)
@@ -224,7 +216,7 @@ TEST(RealFiles, MasterSampleHatchesReadTheSameInEveryVersion)
     std::map<uint64_t, std::string> first;
     for (const char* version : kMasterVersions) {
         SCOPED_TRACE(version);
-        const auto model = Parse(std::string("acadsharp/samples/sample_") + version + ".dwg");
+        const auto model = dwgtest::ParseFileQuietly(std::string("acadsharp/samples/sample_") + version + ".dwg");
         ASSERT_TRUE(model);
         const auto hatches = ObjectsOf<DWGSchema_Hatch>(*model);
         ASSERT_EQ(hatches.size(), 8u);
@@ -254,8 +246,8 @@ TEST(RealFiles, MasterSampleHatchesReadTheSameInEveryVersion)
 TEST(RealFiles, HatchPatternSampleHoldsTheMasterSamplesCustomPatterns)
 {
     DWGTEST_REQUIRE_DATA();
-    const auto patterns = Parse("acadsharp/samples/patterns/hatch_pattern.dwg");
-    const auto master = Parse("acadsharp/samples/sample_AC1032.dwg");
+    const auto patterns = dwgtest::ParseFileQuietly("acadsharp/samples/patterns/hatch_pattern.dwg");
+    const auto master = dwgtest::ParseFileQuietly("acadsharp/samples/sample_AC1032.dwg");
     ASSERT_TRUE(patterns && master);
     std::map<std::string, const DWGSchema_Hatch*> byName;
     for (const auto& [handle, hatch] : ObjectsOf<DWGSchema_Hatch>(*master)) {
@@ -320,7 +312,7 @@ TEST(RealFiles, DimensionsReadTheSameValuesInEveryVersion)
         std::map<uint64_t, std::string> first;
         for (const std::string& path : drawings[d]) {
             SCOPED_TRACE(path);
-            const auto model = Parse(path);
+            const auto model = dwgtest::ParseFileQuietly(path);
             ASSERT_TRUE(model);
             std::map<uint64_t, std::string> described;
             for (const auto& [handle, dim] : ObjectsOf<DWGSchema_Dimension>(*model)) {
@@ -344,7 +336,7 @@ TEST(RealFiles, EveryDimensionMeasuresWhatItsPointsSayAndHasItsBlock)
     std::size_t checked = 0;
     for (const auto& file : dwgtest::SupportedFiles()) {
         SCOPED_TRACE(file.path);
-        const auto model = Parse(file.path);
+        const auto model = dwgtest::ParseFileQuietly(file.path);
         ASSERT_TRUE(model);
         for (const auto& [handle, dim] : ObjectsOf<DWGSchema_Dimension>(*model)) {
             const std::vector<double> candidates = MeasuredByPoints(*dim);

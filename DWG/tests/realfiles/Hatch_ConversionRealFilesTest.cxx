@@ -10,16 +10,15 @@
 #include <string>
 #include <vector>
 
-#include <Base_ProgressStatus.hxx>
 #include <ModelData_DrawingHatch.hxx>
 
 #include "DWGModelG_HatchConverter.hxx"
 #include "DWGModelG_Transform2d.hxx"
-#include "DWGRM_Parser.hxx"
 #include "DWGSchema_Hatch.hxx"
 #include "DWGSchema_LWPolyline.hxx"
 #include "DWGSchema_Line.hxx"
 #include "LogCapture.hxx"
+#include "RealFileParse.hxx"
 #include "TestData.hxx"
 
 using namespace morva;
@@ -31,13 +30,6 @@ namespace {
 // The drawings' boundaries meet exactly up to rounding (about 1e-15 at their
 // sizes); the geometry code treats points closer than 1e-7 as one.
 constexpr double kClosureTolerance = 1e-7;
-
-std::shared_ptr<DWGBase_Model> Parse(const std::string& relative)
-{
-    Base_ProgressStatus status;
-    dwgtest::LogCapture quiet;
-    return DWGRM_Parser::ParseFile(status, Base_UTF16String(dwgtest::FullPath(relative)));
-}
 
 std::vector<const DWGSchema_Hatch*> HatchesOf(const DWGBase_Model& model)
 {
@@ -108,7 +100,7 @@ std::vector<FileHatches> FilesWithHatches()
     for (const dwgtest::CorpusFile& file : dwgtest::SupportedFiles()) {
         std::shared_ptr<DWGBase_Model> model;
         try {
-            model = Parse(file.path);
+            model = dwgtest::ParseFileQuietly(file.path);
         } catch (const std::exception&) {
             continue; // the malformed fixtures; their reading is tested elsewhere
         }
@@ -245,7 +237,7 @@ TEST(HatchConversionRealFilesTest, MasterSampleHatchesInEveryVersion)
     for (const char* version : {"AC1015", "AC1021", "AC1024", "AC1027", "AC1032"}) {
         const std::string path = std::string("acadsharp/samples/sample_") + version + ".dwg";
         SCOPED_TRACE(path);
-        const std::shared_ptr<DWGBase_Model> model = Parse(path);
+        const std::shared_ptr<DWGBase_Model> model = dwgtest::ParseFileQuietly(path);
         ASSERT_TRUE(model);
 
         // ANSI31 stored with the spacing of the inch pattern (0.125): the
@@ -313,7 +305,7 @@ TEST(HatchConversionRealFilesTest, MappedHatchesKeepTheirCurvesAndStayClosed)
 TEST(HatchConversionRealFilesTest, ExportSampleIslandsAreSortedByNesting)
 {
     DWGTEST_REQUIRE_DATA();
-    const std::shared_ptr<DWGBase_Model> model = Parse("acadsharp/samples/svg/export_sample.dwg");
+    const std::shared_ptr<DWGBase_Model> model = dwgtest::ParseFileQuietly("acadsharp/samples/svg/export_sample.dwg");
     ASSERT_TRUE(model);
 
     // An outer polyline path (flags 7) and a hole inside it (flags 0x16,

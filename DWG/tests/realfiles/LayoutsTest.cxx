@@ -8,14 +8,13 @@
 #include <map>
 #include <set>
 
-#include <Base_ProgressStatus.hxx>
 
-#include "DWGRM_Parser.hxx"
 #include "DWGRM_Version.hxx"
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_Layout.hxx"
 #include "DWGSchema_Viewport.hxx"
 #include "LogCapture.hxx"
+#include "RealFileParse.hxx"
 #include "TestData.hxx"
 #include "TreeFile.hxx"
 
@@ -25,12 +24,6 @@ using namespace morva::internal;
 namespace {
 
 const char* const kMasterVersions[] = {"AC1015", "AC1021", "AC1024", "AC1027", "AC1032"};
-
-std::shared_ptr<DWGBase_Model> Parse(const std::string& relative)
-{
-    Base_ProgressStatus status;
-    return DWGRM_Parser::ParseFile(status, Base_UTF16String(dwgtest::FullPath(relative)));
-}
 
 std::string Str(const DWGBase_String& s)
 {
@@ -104,7 +97,7 @@ TEST(RealFiles, MasterSamplesHaveTheirFourLayouts)
             treeBlocks[block.name] = block.handle;
         }
         dwgtest::LogCapture quiet;
-        const auto model = Parse(base + ".dwg");
+        const auto model = dwgtest::ParseFile(base + ".dwg");
         ASSERT_TRUE(model);
         const auto layouts = All<DWGSchema_Layout>(*model);
         ASSERT_EQ(layouts.size(), 4u);
@@ -151,7 +144,7 @@ TEST(RealFiles, MasterSampleViewportsAgreeAcrossVersions)
         const std::string path = std::string("acadsharp/samples/sample_") + version + ".dwg";
         SCOPED_TRACE(path);
         dwgtest::LogCapture quiet;
-        const auto model = Parse(path);
+        const auto model = dwgtest::ParseFile(path);
         ASSERT_TRUE(model);
         const auto viewports = All<DWGSchema_Viewport>(*model);
         ASSERT_EQ(viewports.size(), 6u);
@@ -192,7 +185,7 @@ TEST(RealFiles, LayoutsAndViewportsOfEveryFile)
     for (const auto& file : dwgtest::SupportedFiles()) {
         SCOPED_TRACE(file.path);
         dwgtest::LogCapture quiet;
-        const auto model = Parse(file.path);
+        const auto model = dwgtest::ParseFile(file.path);
         ASSERT_TRUE(model);
         const auto layouts = All<DWGSchema_Layout>(*model);
         std::set<int32_t> tabs;

@@ -6,14 +6,13 @@
 #include <map>
 #include <set>
 
-#include <Base_ProgressStatus.hxx>
 
 #include "DWGBase_ClassName.hxx"
-#include "DWGRM_Parser.hxx"
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_LType.hxx"
 #include "DWGSchema_Layer.hxx"
 #include "LogCapture.hxx"
+#include "RealFileParse.hxx"
 #include "TestData.hxx"
 #include "TreeFile.hxx"
 
@@ -166,12 +165,6 @@ const std::map<std::string, std::string> kTreeClasses = {
     {ProxyTreeClass("SubDMesh", "AcDbSubDMesh"), "DWGSchema_ProxyEntity"},
 };
 
-std::shared_ptr<DWGBase_Model> Parse(const std::string& relative)
-{
-    Base_ProgressStatus status;
-    return DWGRM_Parser::ParseFile(status, Base_UTF16String(dwgtest::FullPath(relative)));
-}
-
 std::string Str(const DWGBase_String& s)
 {
     return std::string(s.begin(), s.end());
@@ -216,7 +209,7 @@ TEST(RealFiles, EveryClassIsConsumedExactly)
     for (const auto& file : dwgtest::SupportedFiles()) {
         SCOPED_TRACE(file.path);
         dwgtest::LogCapture quiet;
-        const auto model = Parse(file.path);
+        const auto model = dwgtest::ParseFile(file.path);
         ASSERT_TRUE(model);
         for (const auto& [name, c] : model->report.consumption) {
             EXPECT_EQ(c.over, 0u) << name << " read past its object " << c.over << " times";
@@ -238,7 +231,7 @@ TEST(RealFiles, MasterSamplesMatchAutoCADsObjectTree)
         SCOPED_TRACE(base);
         const dwgtest::TreeFile tree = dwgtest::ReadTreeFile(dwgtest::FullPath(base + "_tree.json"));
         dwgtest::LogCapture quiet;
-        const auto model = Parse(base + ".dwg");
+        const auto model = dwgtest::ParseFile(base + ".dwg");
         ASSERT_TRUE(model);
         std::map<uint64_t, const DWGSchema_Object*> byHandle;
         for (const auto& o : model->objects) {

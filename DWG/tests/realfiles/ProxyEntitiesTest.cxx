@@ -7,17 +7,16 @@
 #include <map>
 #include <set>
 
-#include <Base_ProgressStatus.hxx>
 
 #include "DWGBase_ClassName.hxx"
 #include "DWGRM_DriverRegistry.hxx"
-#include "DWGRM_Parser.hxx"
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_Layer.hxx"
 #include "DWGSchema_ProxyEntity.hxx"
 #include "DWGSchema_ProxyGraphicUnicodeText.hxx"
 #include "DWGSchema_ProxyGraphicUnicodeText2.hxx"
 #include "LogCapture.hxx"
+#include "RealFileParse.hxx"
 #include "TestData.hxx"
 #include "TreeFile.hxx"
 
@@ -25,12 +24,6 @@ using namespace morva;
 using namespace morva::internal;
 
 namespace {
-
-std::shared_ptr<DWGBase_Model> Parse(const std::string& relative)
-{
-    Base_ProgressStatus status;
-    return DWGRM_Parser::ParseFile(status, Base_UTF16String(dwgtest::FullPath(relative)));
-}
 
 std::string Str(const DWGBase_String& s)
 {
@@ -62,7 +55,7 @@ TEST(RealFiles, AecObjectsAreProxyEntitiesWithTheirClassNames)
 {
     DWGTEST_REQUIRE_DATA();
     dwgtest::LogCapture quiet;
-    const auto model = Parse("acadsharp/samples/aec_objects/AecObjects.dwg");
+    const auto model = dwgtest::ParseFile("acadsharp/samples/aec_objects/AecObjects.dwg");
     ASSERT_TRUE(model);
     std::vector<std::string> found;
     for (const DWGSchema_ProxyEntity* proxy : Proxies(*model)) {
@@ -99,7 +92,7 @@ TEST(RealFiles, ProxyGraphicsDecodeWithinTheirObjects)
     for (const auto& file : dwgtest::SupportedFiles()) {
         SCOPED_TRACE(file.path);
         dwgtest::LogCapture quiet;
-        const auto model = Parse(file.path);
+        const auto model = dwgtest::ParseFile(file.path);
         ASSERT_TRUE(model);
         ASSERT_TRUE(model->report.classes);
         std::set<std::string> entityClasses;
@@ -166,7 +159,7 @@ TEST(RealFiles, MasterSampleProxiesCarryAutoCADsClasses)
         SCOPED_TRACE(base);
         const dwgtest::TreeFile tree = dwgtest::ReadTreeFile(dwgtest::FullPath(base + "_tree.json"));
         dwgtest::LogCapture quiet;
-        const auto model = Parse(base + ".dwg");
+        const auto model = dwgtest::ParseFile(base + ".dwg");
         ASSERT_TRUE(model);
         std::map<uint64_t, std::string> actual;
         for (const DWGSchema_ProxyEntity* proxy : Proxies(*model)) {

@@ -9,7 +9,6 @@
 #include <string>
 
 #include <BndLib_Add2dCurve.hxx>
-#include <Base_ProgressStatus.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <ModelData_DrawingPointSet.hxx>
 #include <ModelData_AppearanceRepository.hxx>
@@ -22,24 +21,18 @@
 #include "DWGModelG_LayoutContext.hxx"
 #include "DWGModelG_ProxyEntityConverter.hxx"
 #include "DWGModelG_ViewportProjector.hxx"
-#include "DWGRM_Parser.hxx"
 #include "DWGSchema_Layer.hxx"
 #include "DWGSchema_ProxyEntity.hxx"
 #include "DWGSchema_Viewport.hxx"
 #include "DrawingViewAccumulator.hxx"
 #include "LogCapture.hxx"
+#include "RealFileParse.hxx"
 #include "TestData.hxx"
 
 using namespace morva;
 using namespace morva::internal;
 
 namespace {
-
-std::shared_ptr<DWGBase_Model> Parse(const std::string& relative)
-{
-    Base_ProgressStatus status;
-    return DWGRM_Parser::ParseFile(status, Base_UTF16String(dwgtest::FullPath(relative)));
-}
 
 std::string Str(const DWGBase_String& s)
 {
@@ -182,7 +175,7 @@ TEST(ProxyView_RealFiles, EveryProxyAndEveryDrawingConverts)
         SCOPED_TRACE(file.path);
         std::shared_ptr<DWGBase_Model> model;
         try {
-            model = Parse(file.path);
+            model = dwgtest::ParseFile(file.path);
         } catch (const std::exception&) {
             // Deliberately damaged files may not parse at all; the parse has
             // its own tests.
@@ -219,7 +212,7 @@ TEST(ProxyView_RealFiles, AecObjectsDrawTheirGraphicsAndLabels)
 {
     DWGTEST_REQUIRE_DATA();
     dwgtest::LogCapture quiet;
-    const auto model = Parse("acadsharp/samples/aec_objects/AecObjects.dwg");
+    const auto model = dwgtest::ParseFile("acadsharp/samples/aec_objects/AecObjects.dwg");
     ASSERT_TRUE(model);
     ProxyDrawing drawn = DrawProxies(*model);
     for (const auto& [name, count] : drawn.elementsByClass) {
@@ -253,7 +246,7 @@ TEST(ProxyView_RealFiles, MasterSampleViewportsShowModelSpace)
     for (const char* version : {"AC1015", "AC1021", "AC1024", "AC1027", "AC1032"}) {
         const std::string path = std::string("acadsharp/samples/sample_") + version + ".dwg";
         SCOPED_TRACE(path);
-        const auto model = Parse(path);
+        const auto model = dwgtest::ParseFile(path);
         ASSERT_TRUE(model);
         std::size_t viewports = 0;
         for (const auto& object : model->objects) {

@@ -10,17 +10,16 @@
 #include <string>
 #include <vector>
 
-#include <Base_ProgressStatus.hxx>
 #include <ModelData_DrawingTextFontSizeModifier.hxx>
 #include <ModelData_DrawingTextStackModifier.hxx>
 
 #include "DWGGGeom_MTextFormatParser.hxx"
-#include "DWGRM_Parser.hxx"
 #include "DWGSchema_AttRib.hxx"
 #include "DWGSchema_MLeader.hxx"
 #include "DWGSchema_MText.hxx"
 #include "DWGSchema_Text.hxx"
 #include "LogCapture.hxx"
+#include "RealFileParse.hxx"
 #include "TestData.hxx"
 
 using namespace morva;
@@ -34,13 +33,6 @@ struct StoredText
     std::string kind;
     DWGBase_String contents;
 };
-
-std::shared_ptr<DWGBase_Model> Parse(const std::string& relative)
-{
-    dwgtest::LogCapture quiet;
-    Base_ProgressStatus status;
-    return DWGRM_Parser::ParseFile(status, Base_UTF16String(dwgtest::FullPath(relative)));
-}
 
 std::vector<StoredText> TextsOf(const DWGBase_Model& model)
 {
@@ -76,7 +68,7 @@ TEST(RealFilesTextConv, EveryTextParsesWithinItsBound)
         SCOPED_TRACE(file.path);
         std::shared_ptr<DWGBase_Model> model;
         try {
-            model = Parse(file.path);
+            model = dwgtest::ParseFileQuietly(file.path);
         } catch (const std::exception&) {
             continue; // the deliberately malformed files: their reading is tested elsewhere
         }
@@ -124,7 +116,7 @@ const char* const kMasterVersions[] = {"AC1015", "AC1021", "AC1024", "AC1027", "
 std::map<uint64_t, MTextParseResult> ParsedTextsOf(const std::string& relative)
 {
     std::map<uint64_t, MTextParseResult> parsed;
-    const auto model = Parse(relative);
+    const auto model = dwgtest::ParseFileQuietly(relative);
     if (!model) {
         return parsed;
     }

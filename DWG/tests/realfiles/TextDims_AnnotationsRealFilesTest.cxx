@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include <Base_ProgressStatus.hxx>
 #include <ModelData_DrawingCurveSet.hxx>
 
 #include "DWGGGeom_TextConverter.hxx"
@@ -17,7 +16,6 @@
 #include "DWGModelG_DimensionConverter.hxx"
 #include "DWGModelG_LeaderConverter.hxx"
 #include "DWGModelG_Transform2d.hxx"
-#include "DWGRM_Parser.hxx"
 #include "DWGSchema_ArcDimension.hxx"
 #include "DWGSchema_AttDef.hxx"
 #include "DWGSchema_AttRib.hxx"
@@ -33,6 +31,7 @@
 #include "DWGSchema_MText.hxx"
 #include "DWGSchema_Text.hxx"
 #include "LogCapture.hxx"
+#include "RealFileParse.hxx"
 #include "TestData.hxx"
 
 using namespace morva;
@@ -41,13 +40,6 @@ using namespace morva::internal;
 namespace {
 
 const char* const kMasterVersions[] = {"AC1015", "AC1021", "AC1024", "AC1027", "AC1032"};
-
-std::shared_ptr<DWGBase_Model> Parse(const std::string& relative)
-{
-    Base_ProgressStatus status;
-    dwgtest::LogCapture quiet;
-    return DWGRM_Parser::ParseFile(status, Base_UTF16String(dwgtest::FullPath(relative)));
-}
 
 template <typename T>
 const T* ObjectAt(const DWGBase_Model& model, uint64_t handle)
@@ -170,7 +162,7 @@ TEST(TextDimsRealFiles, EveryTextLeaderAndDimensionConverts)
     Counts total;
     for (const auto& file : dwgtest::SupportedFiles()) {
         SCOPED_TRACE(file.path);
-        const auto model = Parse(file.path);
+        const auto model = dwgtest::ParseFileQuietly(file.path);
         ASSERT_TRUE(model);
         dwgtest::LogCapture quiet;
         for (double s : {1.0, 0.001}) {
@@ -209,7 +201,7 @@ TEST(TextDimsRealFiles, MasterSampleTextsAndDimensions)
     for (const char* version : kMasterVersions) {
         const std::string path = std::string("acadsharp/samples/sample_") + version + ".dwg";
         SCOPED_TRACE(path);
-        const auto model = Parse(path);
+        const auto model = dwgtest::ParseFileQuietly(path);
         ASSERT_TRUE(model);
 
         // A single-line text of model space.
@@ -267,7 +259,7 @@ TEST(TextDimsRealFiles, MultileaderLabelsLoseTheirFormatCodes)
     for (const char* version : {"AC1021", "AC1024", "AC1027", "AC1032"}) {
         const std::string path = std::string("acadsharp/samples/multileader/sample_MLeader_") + version + ".dwg";
         SCOPED_TRACE(path);
-        const auto model = Parse(path);
+        const auto model = dwgtest::ParseFileQuietly(path);
         ASSERT_TRUE(model);
         const auto* multileader = ObjectAt<DWGSchema_MLeader>(*model, 728);
         ASSERT_TRUE(multileader);
@@ -282,7 +274,7 @@ TEST(TextDimsRealFiles, MultileaderLabelsLoseTheirFormatCodes)
 TEST(TextDimsRealFiles, AlignedSingleLineTextsSitAtTheirAlignmentPoint)
 {
     DWGTEST_REQUIRE_DATA();
-    const auto model = Parse("acadsharp/samples/svg/export_sample.dwg");
+    const auto model = dwgtest::ParseFileQuietly("acadsharp/samples/svg/export_sample.dwg");
     ASSERT_TRUE(model);
     // "Justification center" and "Justification right" end where the file's
     // alignment point is, not at the left end where their insertion point is.

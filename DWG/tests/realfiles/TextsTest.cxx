@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <Base_ProgressStatus.hxx>
 
 #include "DWGBase_ClassName.hxx"
-#include "DWGRM_Parser.hxx"
 #include "DWGSchema_AttDef.hxx"
 #include "DWGSchema_AttRib.hxx"
 #include "DWGSchema_Leader.hxx"
@@ -18,6 +16,7 @@
 #include "DWGSchema_MText.hxx"
 #include "DWGSchema_Text.hxx"
 #include "LogCapture.hxx"
+#include "RealFileParse.hxx"
 #include "TestData.hxx"
 
 using namespace morva;
@@ -26,12 +25,6 @@ using namespace morva::internal;
 namespace {
 
 const char* const kMasterVersions[] = {"AC1015", "AC1021", "AC1024", "AC1027", "AC1032"};
-
-std::shared_ptr<DWGBase_Model> Parse(const std::string& relative)
-{
-    Base_ProgressStatus status;
-    return DWGRM_Parser::ParseFile(status, Base_UTF16String(dwgtest::FullPath(relative)));
-}
 
 std::string Str(const DWGBase_String& s)
 {
@@ -115,7 +108,7 @@ TEST(RealFilesTexts, MasterSampleReadsTheSameTextsInEveryVersion)
     std::map<std::string, std::map<uint64_t, std::pair<std::string, std::string>>> byVersion;
     for (const char* version : kMasterVersions) {
         dwgtest::LogCapture quiet;
-        const auto model = Parse(std::string("acadsharp/samples/sample_") + version + ".dwg");
+        const auto model = dwgtest::ParseFile(std::string("acadsharp/samples/sample_") + version + ".dwg");
         ASSERT_TRUE(model) << version;
         auto texts = TextsOf(*model);
         const auto cell = texts.find(kCellTextHandles.at(version));
@@ -154,7 +147,7 @@ TEST(RealFilesTexts, AttributesOfTheMasterSample)
     for (const char* version : kMasterVersions) {
         SCOPED_TRACE(version);
         dwgtest::LogCapture quiet;
-        const auto model = Parse(std::string("acadsharp/samples/sample_") + version + ".dwg");
+        const auto model = dwgtest::ParseFile(std::string("acadsharp/samples/sample_") + version + ".dwg");
         ASSERT_TRUE(model);
         std::map<uint64_t, const DWGSchema_AttRib*> attributes;
         for (const auto& object : model->objects) {
@@ -237,7 +230,7 @@ void ExpectSameMLeaders(const std::vector<std::pair<std::string, int32_t>>& file
     std::vector<std::pair<int32_t, std::map<uint64_t, MLeaderGeometry>>> read;
     for (const auto& [file, version] : files) {
         dwgtest::LogCapture quiet;
-        const auto model = Parse(file);
+        const auto model = dwgtest::ParseFile(file);
         ASSERT_TRUE(model) << file;
         read.emplace_back(version, MLeadersOf(*model));
     }
@@ -296,7 +289,7 @@ TEST(RealFilesTexts, MasterSampleReadsTheSameLeadersInEveryVersion)
     for (const char* version : kMasterVersions) {
         SCOPED_TRACE(version);
         dwgtest::LogCapture quiet;
-        const auto model = Parse(std::string("acadsharp/samples/sample_") + version + ".dwg");
+        const auto model = dwgtest::ParseFile(std::string("acadsharp/samples/sample_") + version + ".dwg");
         ASSERT_TRUE(model);
         const DWGSchema_Leader* leader = nullptr;
         for (const auto& object : model->objects) {
