@@ -369,6 +369,34 @@ void MTextFormatParser::Step()
 void MTextFormatParser::ParseFont()
 {
     Drop(2);
+    // "\fArial|b1|i0|c0|p34;" or "\Fromans.shx;": the code ends at its ';'.
+    // Looking for the '|' beyond it would take the text up to a later font
+    // code for the name, and a name without settings would stay in the text.
+    const std::size_t codeEnd = mySemicolon.Find(myInput, myPosition);
+    if (codeEnd != kNotFound) {
+        std::string_view code = std::string_view(myInput).substr(myPosition, codeEnd - myPosition);
+        myPosition = codeEnd + 1;
+        const std::size_t bar = code.find('|');
+        AddModifier(ModelData_DrawingTextFontModifier(myCodePoints, OpenEnd,
+                                                      Base_UTF16String(std::string(code.substr(0, bar)))));
+        if (bar == std::string_view::npos) {
+            return;
+        }
+        code.remove_prefix(bar + 1);
+        if (code.empty() || (code.front() != 'b' && code.front() != 'i')) {
+            return;
+        }
+        for (int flagIndex = 0; flagIndex < 2; ++flagIndex) {
+            const std::size_t next = code.find('|');
+            ApplyFontFlag(code.substr(0, next));
+            if (next == std::string_view::npos) {
+                return;
+            }
+            code.remove_prefix(next + 1);
+        }
+        return;
+    }
+    // A code that never ends: its name reaches the next '|'.
     const std::size_t nameEnd = myBar.Find(myInput, myPosition);
     if (nameEnd == kNotFound) {
         // The name and its ';' pass on as text.

@@ -83,7 +83,10 @@ const ParseCase kCases[] = {
      {"Font(Arial)[0,0]", "Mode(Bold,off)[0,0]", "Mode(Italic,on)[0,0]"}},
     {"FontOneFlag", "\\Fromans.shx|b1;x", "x", {"Font(romans.shx)[0,0]", "Mode(Bold,on)[0,0]"}},
     {"FontOtherSetting", "\\fArial|c0;x", "x", {"Font(Arial)[0,0]"}},
-    {"FontWithoutBar", "\\fArial;x", "Arial;x", {}},
+    {"FontWithoutSettings", "\\Ftxt.shx;x", "x", {"Font(txt.shx)[0,0]"}},
+    {"FontBarOnlyInALaterCode", "\\fArial;x\\fCourier|b1;y", "xy",
+     {"Font(Arial)[0,1]", "Font(Courier)[1,1]", "Mode(Bold,on)[1,1]"}},
+    {"FontSettingsBeforeFlags", "\\fArial|c0|b1;x", "x", {"Font(Arial)[0,0]"}},
     {"FontFlagUnknown", "\\fArial|b2|i1;x", "x", {"Font(Arial)[0,0]", "Mode(Italic,on)[0,0]"}},
     {"FontFlagWithoutEndIsText", "a\\fArial|b1", "ab1", {"Font(Arial)[1,2]"}},
     // Stacks.
