@@ -253,7 +253,10 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_Polyline2D&
             return false;
         }
     }
-    const ModelData_DrawingPiecewiseContour contour = object.curveFit || object.splineFit
+    // A spline fit is drawn through its spline vertices. A curve fit keeps
+    // its fitted arcs as vertices with bulges, like a plain polyline: through
+    // spline vertices, which it has none of, it would draw nothing.
+    const ModelData_DrawingPiecewiseContour contour = object.splineFit
                                                           ? ConvertPolyline2DSegments(object, Scale())
                                                           : ConvertPolyline2DContour(object, Scale());
     const ModelData_Appearance appearance = DWGModelG_StyleResolver::DrawingAppearance(object, myInserts);

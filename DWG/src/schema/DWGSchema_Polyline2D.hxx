@@ -23,10 +23,10 @@ public:
     //! The flags word as stored.
     uint16_t flags = 0;
     bool closed = false;
-    //! The vertices include curve-fit vertices: they are joined by straight
-    //! segments.
+    //! Curve fitted: the fitted arcs are among the vertices, with bulges.
     bool curveFit = false;
-    //! The vertices include spline-fit vertices: same effect as curve-fit.
+    //! Spline fitted: the spline's points are the vertices flagged as spline
+    //! vertices, beside the frame's control points.
     bool splineFit = false;
     double startWidth = 0.0;
     double endWidth = 0.0;

@@ -206,6 +206,34 @@ TEST_F(DrawingStructureConverterTest, PolylinesBecomeTheirPieces)
     EXPECT_EQ(CurvesOf(ModelView()).size(), 3u + 3u);
 }
 
+TEST_F(DrawingStructureConverterTest, FittedPolylinesDrawTheirFittedCurve)
+{
+    // Curve fitting stores the fitted arcs as vertices with bulges (the
+    // inserted ones flagged 1); spline fitting stores the spline's points as
+    // vertices flagged 8 beside the frame's control points (flagged 16).
+    auto vertex = [&](double x, double y, double bulge, uint16_t flags) {
+        auto& v = test.Add<DWGSchema_Vertex2D>();
+        v.point = {x, y, 0.0};
+        v.bulge = bulge;
+        v.curveFitVertex = (flags & DWGSchema_Vertex2D::CurveFitVertex) != 0;
+        v.splineVertex = (flags & DWGSchema_Vertex2D::SplineVertex) != 0;
+        v.splineFrameControlPoint = (flags & DWGSchema_Vertex2D::SplineFrameControlPoint) != 0;
+        return &v;
+    };
+    auto& curveFit = test.Entity<DWGSchema_Polyline2D>(model, &layer0);
+    curveFit.extrusion = {0, 0, 1};
+    curveFit.curveFit = true;
+    curveFit.children = {vertex(0, 0, 0.3, 0), vertex(1, 1, -0.3, 1), vertex(2, 0, 0.0, 0)};
+    auto& splineFit = test.Entity<DWGSchema_Polyline2D>(model, &layer0);
+    splineFit.extrusion = {0, 0, 1};
+    splineFit.splineFit = true;
+    splineFit.children = {vertex(0, 5, 0, 16), vertex(0, 6, 0, 8), vertex(1, 7, 0, 8), vertex(2, 6, 0, 8),
+                          vertex(2, 5, 0, 16)};
+
+    // Two arcs of the curve fit, two segments through the spline's points.
+    EXPECT_EQ(CurvesOf(ModelView()).size(), 2u + 2u);
+}
+
 TEST_F(DrawingStructureConverterTest, TheSecondGroupOfAComplexEntityIsDrawn)
 {
     auto& complex = test.Entity<DWGSchema_ComplexEntity>(model, &layer0);
