@@ -297,6 +297,11 @@ void MTextFormatParser::Step()
     } else if (StartsWith(";}")) {
         Drop(2);
         CloseGroup();
+    } else if (StartsWith("\\\\")) {
+        // An escaped backslash; taken for an unknown code it would drop the
+        // text up to the next ';'.
+        Append('\\');
+        Drop(2);
     } else if (StartsWith("\\{")) {
         Append('{');
         Drop(2);

@@ -57,6 +57,7 @@ const ParseCase kCases[] = {
     {"EmptyOutputClosesAtZero", "\\L", "", {"Mode(Underline,on)[0,0]"}},
     {"RangesCountCodePoints", "\xC3\xA9\\Lx\xE2\x82\xAC", "\xC3\xA9x\xE2\x82\xAC", {"Mode(Underline,on)[1,2]"}},
     {"EscapedBraces", "\\{a\\}", "{a}", {}},
+    {"EscapedBackslash", "C:\\\\temp; x\\\\", "C:\\temp; x\\", {}},
     // Modes.
     {"UnderlineOff", "a\\lb", "ab", {"Mode(Underline,off)[1,1]"}},
     {"PercentUnderline", "%%Uab", "ab", {"Mode(Underline,on)[0,1]"}},
