@@ -149,7 +149,11 @@ std::shared_ptr<DWGRD_SourceProvider> DWGRD_DataStorageReader::AssembleBlob(DWGR
     };
     DWGBase_Vector<Piece> pieces;
     pieces.reserve(pieceCount);
-    uint64_t available = 0;
+    // What the pieces can fill counts each segment once: pieces that all name
+    // one segment would otherwise let a few bytes state a blob of the square
+    // of the section's size.
+    DWGBase_Vector<std::pair<uint32_t, std::size_t>> segmentSizes;
+    segmentSizes.reserve(pieceCount);
     for (uint32_t i = 0; i < pieceCount; ++i) {
         const uint32_t index = U32At(reference.begin + kFixed + 8 * uint64_t(i));
         const auto it = segments.find(index);
@@ -168,7 +172,14 @@ std::shared_ptr<DWGRD_SourceProvider> DWGRD_DataStorageReader::AssembleBlob(DWGR
         // A piece holds at most the bytes of its segment.
         const std::size_t size = static_cast<std::size_t>(std::min<uint64_t>(stated, data.Size() - kPieceHeaderSize));
         pieces.push_back({offset, Sub(data, kPieceHeaderSize, size)});
-        available += size;
+        segmentSizes.emplace_back(index, size);
+    }
+    std::sort(segmentSizes.begin(), segmentSizes.end());
+    uint64_t available = 0;
+    for (std::size_t i = 0; i < segmentSizes.size(); ++i) {
+        if (i == 0 || segmentSizes[i].first != segmentSizes[i - 1].first) {
+            available += segmentSizes[i].second;
+        }
     }
     // A blob is no larger than what its pieces can fill.
     const uint64_t blobSize = std::min(total, available);

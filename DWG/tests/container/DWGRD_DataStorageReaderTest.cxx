@@ -307,6 +307,27 @@ TEST(DWGRD_DataStorageReaderTest, BlobGapsAreZeroAndItsSizeIsBoundedByItsPieces)
     }
 }
 
+TEST(DWGRD_DataStorageReaderTest, PiecesNamingOneSegmentFillItOnce)
+{
+    // Every piece names the same segment: the blob holds at most that
+    // segment's bytes, however many pieces and whatever total it states.
+    const Bytes content = Pattern(64, 7);
+    DWGTest_DataStorage ds;
+    DWGTest_DataStorage::Payload p;
+    p.handle = 0x61;
+    p.blob = true;
+    p.blobTotal = 0x7FFFFFFFFFFFFFFFull;
+    p.pieceSegments.assign(500, 10);
+    DWGTest_DataStorage::Segment index;
+    index.index = 1;
+    index.data = DWGTest_DataStorage::DataIndex({{2, 0}});
+    ds.slots = {std::nullopt, index, DWGTest_DataStorage::Records(2, {p}), DWGTest_DataStorage::Piece(10, 0, content)};
+    ds.dataIndexSegment = 1;
+    const Read r = ReadSection(ds.Build());
+    ASSERT_EQ(r.records.size(), 1u);
+    EXPECT_EQ(RecordBytes(r.records[0]), content);
+}
+
 TEST(DWGRD_DataStorageReaderTest, ASinglePieceBlobIsNotCopied)
 {
     DWGTest_DataStorage ds;
