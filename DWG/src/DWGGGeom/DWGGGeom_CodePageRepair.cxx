@@ -9,6 +9,8 @@
 
 #include <utf8.h>
 
+#include <Base_UnicodeConvert.hxx>
+
 namespace morva::internal {
 
 namespace {
@@ -210,16 +212,7 @@ DWGBase_String ConvertCp1252ToUtf8(std::string_view source)
     for (const char byte : source) {
         const auto b = static_cast<unsigned char>(byte);
         const char32_t c = b < 0x80 ? b : b < 0xA0 ? kCp1252High[b - 0x80] : b;
-        if (c < 0x80) {
-            result += static_cast<char>(c);
-        } else if (c < 0x800) {
-            result += static_cast<char>(0xC0 | (c >> 6));
-            result += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            result += static_cast<char>(0xE0 | (c >> 12));
-            result += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            result += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        Base_Unicode::AppendCodePointTo(c, result);
     }
     return result;
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <boost/algorithm/string/replace.hpp>
+#include <utf8.h>
 
 #include <Base_UTF16String.hxx>
 #include <ModelData_Color.hxx>
@@ -21,6 +22,7 @@
 #include <ModelData_DrawingTextStackModifier.hxx>
 #include <ModelData_DrawingTextWidthModifier.hxx>
 
+#include "DWGGGeom_TextWrap.hxx"
 #include "DWGGGeom_CodePageRepair.hxx"
 #include "DWGGGeom_GdtSymbols.hxx"
 #include "DWGSchema_Color.hxx"
@@ -33,11 +35,6 @@ constexpr std::size_t kNotFound = std::string_view::npos;
 
 //! Codes dropped whole, through their ';'.
 constexpr std::string_view kSkippedCodes[] = {"\\A"};
-
-bool IsSpace(char c) noexcept
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 bool IsDigit(char c) noexcept
 {
@@ -63,7 +60,7 @@ int HexDigitValue(char c) noexcept
 bool SkipToNumber(std::string_view& text) noexcept
 {
     std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i])) {
+    while (i < text.size() && IsWhiteSpace(text[i])) {
         ++i;
     }
     if (i < text.size() && text[i] == '+') {
@@ -120,27 +117,6 @@ bool FindTabStop(std::string_view text, std::string_view& number) noexcept
     return false;
 }
 
-//! The UTF-8 form of a value below 0x110000, by the standard ranges; no
-//! other check is made (a lone surrogate gets its three-byte form).
-void AppendUtf8(uint32_t c, DWGBase_String& out)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 //! The four hexadecimal digits of a "\U+XXXX" code at the front of text.
 bool ReadUnicodeUnit(std::string_view text, uint32_t& unit) noexcept
 {
@@ -157,11 +133,6 @@ bool ReadUnicodeUnit(std::string_view text, uint32_t& unit) noexcept
     }
     unit = value;
     return true;
-}
-
-bool IsCodePointStart(char byte) noexcept
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
 } // namespace
@@ -521,7 +492,7 @@ void MTextFormatParser::ParseLineSpacing()
     }
     DropThrough(mySemicolon);
     AddModifier(
-        ModelData_DrawingTextLineSpacingModifier(myCodePoints, OpenEnd, static_cast<float>(myDefaultLineSpacing)));
+        ModelData_DrawingTextLineSpacingModifier(myCodePoints, OpenEnd, static_cast<float>(kDefaultLineSpacing)));
 }
 
 void MTextFormatParser::ParseAlignment()
@@ -624,9 +595,10 @@ void MTextFormatParser::ParseUnicode()
         value = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
         Drop(7);
     }
-    DWGBase_String bytes;
-    AppendUtf8(value, bytes);
-    Append(bytes);
+    // No check: a lone surrogate keeps its three-byte form.
+    char bytes[4];
+    const char* end = utf8::unchecked::append(value, bytes);
+    Append(std::string_view(bytes, static_cast<std::size_t>(end - bytes)));
 }
 
 bool MTextFormatParser::IsStack()

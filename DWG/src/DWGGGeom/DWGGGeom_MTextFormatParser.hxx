@@ -134,7 +134,7 @@ private:
     //! Code points of the output: its bytes that are not continuation bytes.
     std::size_t myCodePoints = 0;
     double myBaseHeight;
-    double myDefaultLineSpacing = 1.0;
+    static constexpr double kDefaultLineSpacing = 1.0;
     //! Negative while no tab width is set.
     double myTabWidth = -1.0;
     DWGBase_Vector<ModelData_DrawingTextModifier> myModifiers;

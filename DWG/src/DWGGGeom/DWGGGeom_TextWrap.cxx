@@ -9,13 +9,6 @@ bool IsBlank(char c) noexcept
     return c == ' ' || c == '\t';
 }
 
-//! The white-space bytes that separate words: space, tab, line feed,
-//! vertical tab, form feed and carriage return.
-bool IsWhiteSpace(char c) noexcept
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 //! The placing of a token, with the code points of the current line kept by
 //! the caller, so that a long line costs no recount per token.
 void PlaceToken(const TextWrapParameters& parameters, const DWGBase_String& token, std::size_t tokenCodePoints,
@@ -40,7 +33,7 @@ std::size_t CountCodePoints(const char* bytes, std::size_t size) noexcept
 {
     std::size_t count = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) {
+        if (IsCodePointStart(bytes[i])) {
             ++count;
         }
     }

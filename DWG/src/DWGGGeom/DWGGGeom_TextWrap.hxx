@@ -18,6 +18,19 @@ struct TextWrapParameters
     double width = 0.0;
 };
 
+//! Whether a byte of UTF-8 starts a code point (is no continuation byte).
+inline bool IsCodePointStart(char byte) noexcept
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+//! The white-space bytes: space, tab, line feed, vertical tab, form feed and
+//! carriage return.
+inline bool IsWhiteSpace(char c) noexcept
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 //! The number of code points of UTF-8 bytes: the bytes that are not
 //! continuation bytes.
 std::size_t CountCodePoints(const char* bytes, std::size_t size) noexcept;
