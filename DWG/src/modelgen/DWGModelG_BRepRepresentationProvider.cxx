@@ -19,27 +19,6 @@ void DWGModelG_BRepRepresentationProvider::Build(ModelData_BRepRepresentation& r
     Build(myData, representation, status);
 }
 
-namespace {
-
-// The polygon set of a mesh entity; null for every other entity.
-ModelData_IndexedTriangleSet MeshOf(const DWGSchema_Object& entity, double lengthScale, bool& isMesh)
-{
-    isMesh = true;
-    if (const auto* mesh = dynamic_cast<const DWGSchema_PolylineMesh*>(&entity)) {
-        return DWGModelG_MeshFromPolylineMesh(*mesh, lengthScale);
-    }
-    if (const auto* mesh = dynamic_cast<const DWGSchema_PolylinePFace*>(&entity)) {
-        return DWGModelG_MeshFromPolyFaceMesh(*mesh, lengthScale);
-    }
-    if (const auto* mesh = dynamic_cast<const DWGSchema_SubDMesh*>(&entity)) {
-        return DWGModelG_MeshFromSubDMesh(*mesh, lengthScale);
-    }
-    isMesh = false;
-    return ModelData_IndexedTriangleSet();
-}
-
-} // namespace
-
 void DWGModelG_BRepRepresentationProvider::Build(const DWGModelG_LazyPartData& data,
                                                  ModelData_BRepRepresentation& representation,
                                                  Base_ProgressStatus& status)
@@ -55,10 +34,8 @@ void DWGModelG_BRepRepresentationProvider::Build(const DWGModelG_LazyPartData& d
         if (!entity) {
             continue;
         }
-        bool isMesh = false;
-        const ModelData_IndexedTriangleSet set = MeshOf(*entity, data.lengthScale, isMesh);
-        if (isMesh) {
-            const ModelData_Shape shape = ModelData_BRepFromPolyProvider::Convert(set);
+        if (const std::optional<ModelData_IndexedTriangleSet> set = DWGModelG_MeshOf(*entity, data.lengthScale)) {
+            const ModelData_Shape shape = ModelData_BRepFromPolyProvider::Convert(*set);
             if (shape.IsNull()) {
                 continue;
             }

@@ -1,3 +1,4 @@
+#include "DWGModelG_Geometry2d.hxx"
 #include "DWGModelG_DimensionConverter.hxx"
 
 #include <cmath>
@@ -49,11 +50,6 @@ gp_XY Scaled(const DWGBase_Point2d& point, double s)
 ModelData_Point2d Point(const gp_XY& xy)
 {
     return ModelData_Point2d(xy);
-}
-
-bool IsFinite(const gp_XY& xy)
-{
-    return std::isfinite(xy.X()) && std::isfinite(xy.Y());
 }
 
 bool IsSet(const std::optional<bool>& flag)

@@ -130,7 +130,7 @@ void DWGModelG_DisplayOrderExtractor::VisitLeave(const DWGSchema_Insert&)
 
 bool DWGModelG_DisplayOrderExtractor::VisitEnter(const DWGSchema_BlockHeader& object)
 {
-    if (std::find(myPath.begin(), myPath.end(), &object) != myPath.end()) {
+    if (myPath.Contains(&object)) {
         return false;
     }
 
@@ -160,11 +160,11 @@ bool DWGModelG_DisplayOrderExtractor::VisitEnter(const DWGSchema_BlockHeader& ob
                             [](const auto& a, const auto& b) { return a.first == b.first; }),
                 keyed.end());
 
-    myPath.push_back(&object);
+    myPath.Push(&object);
     for (const auto& [key, entity] : keyed) {
         entity->Accept(*this);
     }
-    myPath.pop_back();
+    myPath.Pop();
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "DWGModelG_BlockPath.hxx"
 #include "DWGBase_Types.hxx"
 #include "DWGBase_VoidVisitor.hxx"
 #include "DWGModelG_DisplayOrderKey.hxx"
@@ -69,7 +70,7 @@ private:
     const DWGModelG_SortTableIndex& mySortTables;
     DWGModelG_InsertStack myInserts;
     //! Blocks being visited, outermost first.
-    std::vector<const DWGSchema_BlockHeader*> myPath;
+    DWGModelG_BlockPath myPath;
 };
 
 } // namespace morva::internal

@@ -67,12 +67,6 @@ bool Within(double value, double tolerance)
     return std::abs(value) < tolerance;
 }
 
-bool IsFinite(const Transform2d& t)
-{
-    return std::isfinite(t.m00) && std::isfinite(t.m01) && std::isfinite(t.m10) && std::isfinite(t.m11)
-           && std::isfinite(t.tx) && std::isfinite(t.ty);
-}
-
 //! A full circle about (s·centre), of radius s·radius; null when the radius
 //! is not positive or a value is not finite.
 ModelData_Curve2d MakeCircle(double centreX, double centreY, double radius, double s)
@@ -165,7 +159,7 @@ void DWGModelG_DrawingStructureConverter::PopTransform()
 
 bool DWGModelG_DrawingStructureConverter::IsOnPath(const DWGSchema_BlockHeader* block) const
 {
-    return std::find(myPath.begin(), myPath.end(), block) != myPath.end();
+    return myPath.Contains(block);
 }
 
 // Curves and points.
@@ -458,8 +452,8 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_BlockHeader
     const double s = Scale();
     PushComposed(Transform2d(1.0, 0.0, 0.0, 1.0, -s * object.basePoint.x, -s * object.basePoint.y));
     const bool onPath = IsOnPath(&object);
-    myPath.push_back(&object);
-    if (onPath || !IsFinite(Top())) {
+    myPath.Push(&object);
+    if (onPath || !Top().IsFinite()) {
         return false;
     }
     if (myInserts.IsEmpty() && myBlockReferenceDepth <= 0 && !myFirstBlock) {
@@ -471,9 +465,7 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_BlockHeader
 
 void DWGModelG_DrawingStructureConverter::VisitLeave(const DWGSchema_BlockHeader&)
 {
-    if (!myPath.empty()) {
-        myPath.pop_back();
-    }
+    myPath.Pop();
     PopTransform();
 }
 
@@ -509,7 +501,7 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_Insert& obj
     transform.Scale(object.scale.x, object.scale.y);
     PushComposed(transform);
     // A scale that is not finite places nothing.
-    return IsFinite(Top());
+    return Top().IsFinite();
 }
 
 void DWGModelG_DrawingStructureConverter::VisitLeave(const DWGSchema_Insert&)
@@ -527,7 +519,7 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_BlockRefere
         // values that are not finite) gives no usable scale: nothing drawn.
         const double r = viewport->height / viewport->viewHeight;
         PushComposed(Transform2d(r, 0.0, 0.0, r, viewport->centre.x, viewport->centre.y));
-        return IsFinite(Top());
+        return Top().IsFinite();
     }
     myTransforms.emplace_back();
     return true;
@@ -543,7 +535,7 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_MInsertBloc
 {
     ++myBlockReferenceDepth;
     PushComposed(Transform2d(1.0, 0.0, 0.0, 1.0, object.insertionPoint.x, object.insertionPoint.y));
-    return IsFinite(Top());
+    return Top().IsFinite();
 }
 
 void DWGModelG_DrawingStructureConverter::VisitLeave(const DWGSchema_MInsertBlock& object)

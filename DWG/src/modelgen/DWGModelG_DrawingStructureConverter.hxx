@@ -17,6 +17,7 @@
 #include <ModelData_DrawingElement.hxx>
 #include <ModelData_DrawingLayer.hxx>
 
+#include "DWGModelG_BlockPath.hxx"
 #include "DWGBase_VoidVisitor.hxx"
 #include "DWGModelG_InsertStack.hxx"
 #include "DWGModelG_LayoutContext.hxx"
@@ -109,7 +110,7 @@ private:
     bool myFirstBlock = true;
     int64_t myBlockReferenceDepth = 0;
     //! Blocks entered and not yet left, outermost first.
-    std::vector<const DWGSchema_BlockHeader*> myPath;
+    DWGModelG_BlockPath myPath;
 };
 
 } // namespace morva::internal

@@ -25,12 +25,12 @@ namespace {
 constexpr double kPointTolerance = 1e-7;
 constexpr double kTwoPi = 2.0 * M_PI;
 
+} // namespace
+
 bool IsFinite(const gp_XY& p)
 {
     return std::isfinite(p.X()) && std::isfinite(p.Y());
 }
-
-} // namespace
 
 bool IsFlatInXY(const DWGBase_Point3d& point, const DWGBase_Point3d& normal)
 {

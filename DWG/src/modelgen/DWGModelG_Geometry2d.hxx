@@ -21,6 +21,9 @@ class DWGSchema_Ellipse;
 class DWGSchema_Polyline2D;
 class DWGSchema_Vertex2D;
 
+//! Whether both coordinates are finite numbers.
+bool IsFinite(const gp_XY& p);
+
 //! Whether an entity lies in the XY plane: |point z| < 1e-5 and the normal's
 //! x and y both below 1e-7 in magnitude.
 bool IsFlatInXY(const DWGBase_Point3d& point, const DWGBase_Point3d& normal);

@@ -120,11 +120,6 @@ double ScaleByMeasurement(double patternScale, uint32_t measurement)
     return measurement != 0 ? patternScale : patternScale / kMillimetresPerInch;
 }
 
-bool IsFinite(const gp_XY& p)
-{
-    return std::isfinite(p.X()) && std::isfinite(p.Y());
-}
-
 bool IsExternal(const DWGSchema_Hatch& hatch, std::size_t i)
 {
     return i < hatch.pathFlags.size() && (hatch.pathFlags[i] & kExternalPath) != 0;

@@ -51,4 +51,31 @@ private:
     Container myInserts;
 };
 
+//! Takes the innermost insert off the stack for a by-block resolution and
+//! puts it back on every exit. Only for a stack whose top is an insert
+//! (`CanGoByBlock`).
+class DWGModelG_ByBlockScope
+{
+public:
+    explicit DWGModelG_ByBlockScope(DWGModelG_InsertStack& stack) : myStack(stack), myInsert(stack.TopEntry())
+    {
+        myStack.Pop();
+    }
+    ~DWGModelG_ByBlockScope() { myStack.Push(myInsert); }
+    DWGModelG_ByBlockScope(const DWGModelG_ByBlockScope&) = delete;
+    DWGModelG_ByBlockScope& operator=(const DWGModelG_ByBlockScope&) = delete;
+
+    const DWGSchema_Insert& Insert() const noexcept { return *myInsert; }
+
+    //! The by-block step is possible: an insert to take off the stack.
+    static bool CanGoByBlock(const DWGModelG_InsertStack& stack) noexcept
+    {
+        return !stack.IsEmpty() && stack.Top() != nullptr;
+    }
+
+private:
+    DWGModelG_InsertStack& myStack;
+    DWGModelG_InsertStack::Entry myInsert;
+};
+
 } // namespace morva::internal

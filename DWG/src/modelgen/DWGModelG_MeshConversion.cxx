@@ -222,4 +222,18 @@ ModelData_IndexedTriangleSet DWGModelG_MeshFromSubDMesh(const DWGSchema_SubDMesh
     return MakeSet(points, points.size(), faces);
 }
 
+std::optional<ModelData_IndexedTriangleSet> DWGModelG_MeshOf(const DWGSchema_Object& entity, double lengthScale)
+{
+    if (const auto* mesh = dynamic_cast<const DWGSchema_PolylineMesh*>(&entity)) {
+        return DWGModelG_MeshFromPolylineMesh(*mesh, lengthScale);
+    }
+    if (const auto* mesh = dynamic_cast<const DWGSchema_PolylinePFace*>(&entity)) {
+        return DWGModelG_MeshFromPolyFaceMesh(*mesh, lengthScale);
+    }
+    if (const auto* mesh = dynamic_cast<const DWGSchema_SubDMesh*>(&entity)) {
+        return DWGModelG_MeshFromSubDMesh(*mesh, lengthScale);
+    }
+    return std::nullopt;
+}
+
 } // namespace morva::internal

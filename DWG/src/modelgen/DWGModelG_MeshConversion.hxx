@@ -6,6 +6,8 @@
 // result lies within its points.
 #pragma once
 
+#include <optional>
+
 #include <ModelData_IndexedTriangleSet.hxx>
 
 #include "DWGSchema_PolylineMesh.hxx"
@@ -28,5 +30,9 @@ ModelData_IndexedTriangleSet DWGModelG_MeshFromPolyFaceMesh(const DWGSchema_Poly
 //! zero-based indices); the walk stops at a negative count or at a face that
 //! runs past the end of the list.
 ModelData_IndexedTriangleSet DWGModelG_MeshFromSubDMesh(const DWGSchema_SubDMesh& mesh, double lengthScale);
+
+//! The polygon set of any of the three mesh kinds, by the entity's class;
+//! nothing for every other entity.
+std::optional<ModelData_IndexedTriangleSet> DWGModelG_MeshOf(const DWGSchema_Object& entity, double lengthScale);
 
 } // namespace morva::internal

@@ -32,16 +32,11 @@ void DWGModelG_PolyRepresentationProvider::Build(const DWGModelG_LazyPartData& d
         if (!entity) {
             continue;
         }
-        ModelData_IndexedTriangleSet set;
-        if (const auto* mesh = dynamic_cast<const DWGSchema_PolylineMesh*>(entity.get())) {
-            set = DWGModelG_MeshFromPolylineMesh(*mesh, data.lengthScale);
-        } else if (const auto* face = dynamic_cast<const DWGSchema_PolylinePFace*>(entity.get())) {
-            set = DWGModelG_MeshFromPolyFaceMesh(*face, data.lengthScale);
-        } else if (const auto* subd = dynamic_cast<const DWGSchema_SubDMesh*>(entity.get())) {
-            set = DWGModelG_MeshFromSubDMesh(*subd, data.lengthScale);
-        } else {
+        std::optional<ModelData_IndexedTriangleSet> mesh = DWGModelG_MeshOf(*entity, data.lengthScale);
+        if (!mesh) {
             continue;
         }
+        ModelData_IndexedTriangleSet& set = *mesh;
         DWGModelG_InsertStack stack = data.insertStack;
         const ModelData_Appearance appearance = DWGModelG_StyleResolver::SurfaceAppearance(*entity, stack);
         if (!appearance.IsNull()) {

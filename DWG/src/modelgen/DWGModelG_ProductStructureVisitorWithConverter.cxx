@@ -143,7 +143,7 @@ void DWGModelG_ProductStructureVisitorWithConverter::CollectMesh(const DWGSchema
 
 bool DWGModelG_ProductStructureVisitorWithConverter::IsOnPath(const DWGSchema_BlockHeader* block) const
 {
-    return block && std::find(myPath.begin(), myPath.end(), block) != myPath.end();
+    return myPath.Contains(block);
 }
 
 void DWGModelG_ProductStructureVisitorWithConverter::operator()(const DWGSchema_3DSolid& object) { CollectBody(object); }
@@ -213,7 +213,7 @@ bool DWGModelG_ProductStructureVisitorWithConverter::VisitEnter(const DWGSchema_
     }
     myBuilder->EnterAssembly(found->second, isNew);
     myBlocksEntered.push_back(true);
-    myPath.push_back(&object);
+    myPath.Push(&object);
     return isNew;
 }
 
@@ -227,9 +227,7 @@ void DWGModelG_ProductStructureVisitorWithConverter::VisitLeave(const DWGSchema_
         return;
     }
     myBuilder->LeaveBlock(object);
-    if (!myPath.empty()) {
-        myPath.pop_back();
-    }
+    myPath.Pop();
 }
 
 bool DWGModelG_ProductStructureVisitorWithConverter::VisitEnter(const DWGSchema_Insert& object)

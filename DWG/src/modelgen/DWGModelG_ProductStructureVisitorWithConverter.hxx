@@ -19,6 +19,7 @@
 #include <NCollection_StdAllocator.hxx>
 #include <Standard_Handle.hxx>
 
+#include "DWGModelG_BlockPath.hxx"
 #include "DWGBase_VoidVisitor.hxx"
 #include "DWGModelG_ProductStructureBuilder.hxx"
 #include "DWGSchema_BlockHeader.hxx"
@@ -97,7 +98,7 @@ private:
     std::unique_ptr<TargetMap> myTargets;
     DWGModelG_ProductStructureBuilder* myBuilder;
     //! Blocks entered and not yet left, outermost first.
-    std::vector<const DWGSchema_BlockHeader*> myPath;
+    DWGModelG_BlockPath myPath;
     //! For each block header and insert enter not yet left: whether it was
     //! entered (its leave then undoes it).
     std::vector<bool> myBlocksEntered;

@@ -105,20 +105,11 @@ void DWGModelG_ProxyEntityConverter::Convert(const DWGSchema_ProxyEntity& proxy)
     myLayer = myContext ? DWGModelG_DrawingStructureConverter::LayerFor(*myContext, layer) : ModelData_DrawingLayer();
     myLayerAppearance = layer ? DWGModelG_StyleResolver::AppearanceFromRGB(*layer) : ModelData_Appearance();
     myByBlockAppearance = myEntityAppearance;
-    if (!inserts.IsEmpty()) {
+    if (DWGModelG_ByBlockScope::CanGoByBlock(inserts)) {
         // By-block values come from the innermost insert, resolved through
         // the inserts around it.
-        const DWGModelG_InsertStack::Entry insert = inserts.TopEntry();
-        inserts.Pop();
-        try {
-            if (insert) {
-                myByBlockAppearance = DWGModelG_StyleResolver::ResolveMaterialByBlock(*insert, inserts, 1.0f);
-            }
-        } catch (...) {
-            inserts.Push(insert);
-            throw;
-        }
-        inserts.Push(insert);
+        const DWGModelG_ByBlockScope byBlock(inserts);
+        myByBlockAppearance = DWGModelG_StyleResolver::ResolveMaterialByBlock(byBlock.Insert(), inserts, 1.0f);
     }
     ResetTraits();
     proxy.Accept(*this);

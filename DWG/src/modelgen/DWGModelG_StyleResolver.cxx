@@ -19,31 +19,6 @@ bool IsLayerZero(const DWGSchema_Layer& layer)
     return layer.name.size() == 1 && layer.name[0] == '0';
 }
 
-// Puts the insert taken off the stack back on every exit.
-class ByBlockScope
-{
-public:
-    explicit ByBlockScope(DWGModelG_InsertStack& stack) : myStack(stack), myInsert(stack.TopEntry())
-    {
-        myStack.Pop();
-    }
-    ~ByBlockScope() { myStack.Push(myInsert); }
-    ByBlockScope(const ByBlockScope&) = delete;
-    ByBlockScope& operator=(const ByBlockScope&) = delete;
-
-    const DWGSchema_Insert& Insert() const noexcept { return *myInsert; }
-
-private:
-    DWGModelG_InsertStack& myStack;
-    DWGModelG_InsertStack::Entry myInsert;
-};
-
-// The by-block step is possible: an insert to take off the stack.
-bool CanGoByBlock(const DWGModelG_InsertStack& stack)
-{
-    return !stack.IsEmpty() && stack.Top() != nullptr;
-}
-
 ModelData_Appearance ColorAppearance(const DWGSchema_RGBA& rgba, float alpha)
 {
     ModelData_Color color = DWGModelG_StyleResolver::ColorFromRGBA(rgba.r, rgba.g, rgba.b, 255);
@@ -140,11 +115,11 @@ float DWGModelG_StyleResolver::ResolveTransparency(const DWGSchema_Object& entit
     case DWGSchema_EntityColor::TransparencyByLayer:
         return 1.0f;
     case DWGSchema_EntityColor::TransparencyByBlock:
-        if (!CanGoByBlock(stack)) {
+        if (!DWGModelG_ByBlockScope::CanGoByBlock(stack)) {
             return 1.0f;
         }
         {
-            ByBlockScope byBlock(stack);
+            DWGModelG_ByBlockScope byBlock(stack);
             return ResolveTransparency(byBlock.Insert(), stack);
         }
     case DWGSchema_EntityColor::ExplicitAlpha:
@@ -179,8 +154,8 @@ ModelData_Appearance DWGModelG_StyleResolver::ResolveMaterialByBlock(const DWGSc
 {
     switch (entity.color.kind) {
     case DWGSchema_EntityColor::ByBlock:
-        if (CanGoByBlock(stack)) {
-            ByBlockScope byBlock(stack);
+        if (DWGModelG_ByBlockScope::CanGoByBlock(stack)) {
+            DWGModelG_ByBlockScope byBlock(stack);
             return ResolveMaterialByBlock(byBlock.Insert(), stack, alpha);
         }
         [[fallthrough]];
@@ -256,8 +231,8 @@ ModelData_Appearance DWGModelG_StyleResolver::SurfaceAppearance(const DWGSchema_
                                                                 DWGModelG_InsertStack& stack)
 {
     const float alpha = ResolveTransparency(entity, stack);
-    if (entity.color.kind == DWGSchema_EntityColor::ByBlock && CanGoByBlock(stack)) {
-        ByBlockScope byBlock(stack);
+    if (entity.color.kind == DWGSchema_EntityColor::ByBlock && DWGModelG_ByBlockScope::CanGoByBlock(stack)) {
+        DWGModelG_ByBlockScope byBlock(stack);
         return ResolveMaterialByBlock(byBlock.Insert(), stack, alpha);
     }
     if (!EffectiveLayer(entity, stack)) {
@@ -272,8 +247,8 @@ ModelData_Appearance DWGModelG_StyleResolver::DrawingAppearance(const DWGSchema_
     const float alpha = ResolveTransparency(entity, stack);
     ModelData_Appearance appearance;
     const uint32_t kind = entity.color.kind;
-    if (kind == DWGSchema_EntityColor::ByBlock && CanGoByBlock(stack)) {
-        ByBlockScope byBlock(stack);
+    if (kind == DWGSchema_EntityColor::ByBlock && DWGModelG_ByBlockScope::CanGoByBlock(stack)) {
+        DWGModelG_ByBlockScope byBlock(stack);
         appearance = ResolveMaterialByBlock(byBlock.Insert(), stack, alpha);
     } else if (kind == DWGSchema_EntityColor::ByBlock || kind == DWGSchema_EntityColor::ByLayer) {
         appearance = SurfaceAppearance(entity, stack);
@@ -347,8 +322,8 @@ uint32_t DWGModelG_StyleResolver::ResolveLineType(const DWGSchema_Object& entity
 {
     switch (entity.lineTypeMode) {
     case DWGSchema_Object::ByBlock:
-        if (CanGoByBlock(stack)) {
-            ByBlockScope byBlock(stack);
+        if (DWGModelG_ByBlockScope::CanGoByBlock(stack)) {
+            DWGModelG_ByBlockScope byBlock(stack);
             return ResolveLineType(byBlock.Insert(), stack);
         }
         if (entity.lineType) {
@@ -371,8 +346,8 @@ double DWGModelG_StyleResolver::ResolveLineWeight(const DWGSchema_Object& entity
 {
     switch (entity.lineWeight.kind) {
     case DWGSchema_LineWeight::ByBlock:
-        if (CanGoByBlock(stack)) {
-            ByBlockScope byBlock(stack);
+        if (DWGModelG_ByBlockScope::CanGoByBlock(stack)) {
+            DWGModelG_ByBlockScope byBlock(stack);
             return ResolveLineWeight(byBlock.Insert(), stack);
         }
         return entity.lineWeight.millimetres;

@@ -28,6 +28,12 @@ void Transform2d::ApplyToVector(ModelData_BaseVector2d& vector) const
     vector = ModelData_BaseVector2d(mapped.X(), mapped.Y());
 }
 
+bool Transform2d::IsFinite() const
+{
+    return std::isfinite(m00) && std::isfinite(m01) && std::isfinite(m10) && std::isfinite(m11) && std::isfinite(tx)
+           && std::isfinite(ty);
+}
+
 bool Transform2d::IsIdentity() const
 {
     // The largest double below 1e-9: values exactly 1e-9 away count as moved.

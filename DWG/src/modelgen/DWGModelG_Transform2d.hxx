@@ -36,6 +36,8 @@ public:
 
     //! Every value within 1e-9 (exclusive) of the identity's.
     bool IsIdentity() const;
+    //! Every value is a finite number.
+    bool IsFinite() const;
 
     //! t ∘ u: u first, then t.
     static Transform2d Compose(const Transform2d& t, const Transform2d& u);

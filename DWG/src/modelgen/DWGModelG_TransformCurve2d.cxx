@@ -26,12 +26,6 @@ namespace {
 
 constexpr double kUniformScaleTolerance = 1e-7;
 
-bool IsFinite(const Transform2d& t)
-{
-    return std::isfinite(t.m00) && std::isfinite(t.m01) && std::isfinite(t.m10) && std::isfinite(t.m11)
-           && std::isfinite(t.tx) && std::isfinite(t.ty);
-}
-
 bool IsUniform(const Transform2d& t)
 {
     return std::abs(t.ScaleX() - t.ScaleY()) < kUniformScaleTolerance;
@@ -84,7 +78,7 @@ void DWGModelG_TransformCurve2d(ModelData_Curve2d& curve, const Transform2d& t)
     if (curve.IsNull()) {
         return;
     }
-    if (!IsFinite(t)) {
+    if (!t.IsFinite()) {
         curve = ModelData_Curve2d();
         return;
     }

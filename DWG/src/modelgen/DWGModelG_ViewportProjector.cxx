@@ -63,11 +63,6 @@ Bnd_Box2d ElementBox(const Element& element)
     return VisAlgo_DrawingBoundingBox::Compute(element).ToBndBox2d();
 }
 
-bool IsFinite(const gp_XY& p)
-{
-    return std::isfinite(p.X()) && std::isfinite(p.Y());
-}
-
 void CollectCurve(const ModelData_Curve2d& curve, const ModelData_Appearance& appearance,
                   DWGModelG_ViewportProjector::Elements& elements)
 {
