@@ -1,5 +1,6 @@
 #include "DWGRM_ModelerGeometryDriver.hxx"
 
+#include <algorithm>
 #include <cstring>
 
 #include "DWGRM_ReadACISFromBuffer.hxx"
@@ -161,10 +162,11 @@ DWGBase_Bytes DWGRM_ModelerGeometryDriver::ReadSATBlocks(DWGRM_BitViewReader& da
         if (length > data.BitsRemaining() / 8 || length > limit - bytes.size()) {
             return {};
         }
-        const std::size_t at = bytes.size();
-        bytes.resize(at + length);
-        for (uint32_t i = 0; i < length; ++i) {
-            bytes[at + i] = data.ReadRawChar(); // RC stored SAT byte
+        DWGBase_Bytes block = data.ReadBytes(length); // RC x length stored SAT bytes
+        if (bytes.empty()) {
+            bytes = std::move(block);
+        } else {
+            bytes.insert(bytes.end(), block.begin(), block.end());
         }
     }
     return bytes;
@@ -184,16 +186,25 @@ DWGBase_Bytes DWGRM_ModelerGeometryDriver::DecodeSATText(DWGBase_Bytes bytes)
 
 DWGBase_Bytes DWGRM_ModelerGeometryDriver::ReadSABData(DWGRM_BitViewReader& data)
 {
-    const std::size_t n = static_cast<std::size_t>(data.BitsRemaining() / 8);
-    DWGBase_Bytes bytes;
-    bytes.reserve(n);
-    while (bytes.size() < n) {
-        bytes.push_back(data.ReadRawChar()); // RC SAB byte
-        if (HasSABEndMarker(bytes)) {
-            break;
+    // The SAB bytes run to the first end marker that ends a whole body (at
+    // least the shortest SAB data), or to the end of the stream; the stream
+    // goes on after them.
+    const uint64_t start = data.Position();
+    DWGBase_Bytes bytes = data.ReadBytes(static_cast<std::size_t>(data.BitsRemaining() / 8)); // RC SAB bytes
+    auto from = bytes.begin();
+    for (;;) {
+        const auto marker = std::search(from, bytes.end(), std::begin(kSABEndMarker), std::end(kSABEndMarker));
+        if (marker == bytes.end()) {
+            return bytes;
         }
+        const std::size_t end = static_cast<std::size_t>(marker - bytes.begin()) + sizeof kSABEndMarker;
+        if (end >= kShortestSAB) {
+            bytes.resize(end);
+            data.Seek(start + uint64_t(end) * 8);
+            return bytes;
+        }
+        from = marker + 1;
     }
-    return bytes;
 }
 
 bool DWGRM_ModelerGeometryDriver::HasSABEndMarker(const DWGBase_Bytes& bytes)

@@ -70,18 +70,17 @@ void DWGRM_ProxyEntityDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Ob
         const uint64_t size = Since(info.version, kR2010) ? d.ReadBitLongLong() // BLL graphics size
                                                           : d.ReadRawLong();    // RL graphics size
         proxy.graphicsSize = size;
-        if (size > d.BitsRemaining() / 8) {
-            // The image would reach past the object: read what the object
-            // holds of it; nothing after it can be found.
-            DWGRM_BitViewReader rest = d.MakeSubReader(d.BitsRemaining());
-            proxy.records = ReadGraphics(rest, info, proxy.declaredCommandCount);
+        // The common entity data follows the image as its size says, whatever
+        // its commands' reads took. An image that would reach past the object
+        // is read as far as the object holds it; nothing after it can be
+        // found.
+        const bool cut = size > d.BitsRemaining() / 8;
+        DWGRM_BitViewReader graphics = d.MakeSubReader(cut ? d.BitsRemaining() : size * 8);
+        proxy.records = ReadGraphics(graphics, info, proxy.declaredCommandCount);
+        if (cut) {
             d.SetOverrun();
             return;
         }
-        // The common entity data follows the image as its size says, whatever
-        // its commands' reads took.
-        DWGRM_BitViewReader graphics = d.MakeSubReader(size * 8);
-        proxy.records = ReadGraphics(graphics, info, proxy.declaredCommandCount);
     }
     ReadCommonEntityData(streams, proxy, info);
 }
