@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include <NCollection_DataMap.hxx>
@@ -11,6 +10,7 @@
 #include "Base_Macros.hxx"
 #include "ModelData_BRepRepresentation.hxx"
 #include "ModelData_BaseObject.hxx"
+#include "ModelData_LazyProviders.hxx"
 
 namespace morva {
 
@@ -32,10 +32,7 @@ public:
 private:
     friend class ModelData_BRepRepresentation;
 
-    // Guards the first run of the providers; recursive so that a provider
-    // may read the representation it fills.
-    mutable std::recursive_mutex myMutex;
-    std::vector<std::shared_ptr<ModelData_BRepRepresentation::Provider>> myProviders;
+    ModelData_LazyProviders<ModelData_BRepRepresentation> myProviders;
     std::vector<ModelData_Shape> myBodies;
     NCollection_DataMap<TopoDS_Shape, ModelData_Appearance, TopTools_ShapeMapHasher> myAppearances;
 };

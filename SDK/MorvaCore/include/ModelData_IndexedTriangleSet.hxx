@@ -49,6 +49,10 @@ public:
     bool IsValidIndex(int32_t index) const noexcept;
 
     ModelData_IndexedTriangleSetImpl* TriangleSetImpl() const noexcept;
+
+private:
+    //! The set of an implementation; null for a null implementation.
+    explicit ModelData_IndexedTriangleSet(std::shared_ptr<ModelData_IndexedTriangleSetImpl> impl);
 };
 
 } // namespace morva

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "Base_Macros.hxx"
 #include "ModelData_BaseObject.hxx"
+#include "ModelData_LazyProviders.hxx"
 #include "ModelData_PolyRepresentation.hxx"
 
 namespace morva {
@@ -29,8 +29,7 @@ public:
 private:
     friend class ModelData_PolyRepresentation;
 
-    mutable std::recursive_mutex myMutex;
-    std::vector<std::shared_ptr<ModelData_PolyRepresentation::Provider>> myProviders;
+    ModelData_LazyProviders<ModelData_PolyRepresentation> myProviders;
     std::vector<ModelData_PolyShape> myShapes;
 };
 

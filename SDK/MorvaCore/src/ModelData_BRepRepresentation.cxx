@@ -42,18 +42,13 @@ void ModelData_BRepRepresentation::AddProvider(const std::shared_ptr<Provider>& 
     if (!impl || !provider) {
         return;
     }
-    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
-    impl->myProviders.push_back(provider);
+    impl->myProviders.Add(provider);
 }
 
 bool ModelData_BRepRepresentation::HasPendingProviders() const
 {
     auto* impl = RepresentationImpl();
-    if (!impl) {
-        return false;
-    }
-    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
-    return !impl->myProviders.empty();
+    return impl && impl->myProviders.HasPending();
 }
 
 void ModelData_BRepRepresentation::Load(Base_ProgressStatus& status)
@@ -62,34 +57,14 @@ void ModelData_BRepRepresentation::Load(Base_ProgressStatus& status)
     if (!impl) {
         return;
     }
-    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
-    // Taken off the list before they run: a provider that reads the
-    // representation it fills does not run itself again.
-    auto providers = std::move(impl->myProviders);
-    impl->myProviders.clear();
-    ModelData_BRepRepresentation self(*this);
-    for (const auto& provider : providers) {
-        provider->Feed(self, status);
-    }
+    impl->myProviders.Run(*this, status);
 }
-
-namespace {
-
-void LoadPending(const ModelData_BRepRepresentation& representation)
-{
-    if (representation.HasPendingProviders()) {
-        Base_ProgressStatus status;
-        const_cast<ModelData_BRepRepresentation&>(representation).Load(status);
-    }
-}
-
-} // namespace
 
 ModelData_Shape ModelData_BRepRepresentation::Add(const ModelData_Shape& shape)
 {
     auto* impl = RepresentationImpl();
     if (impl && !shape.IsNull()) {
-        std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
+        std::lock_guard<std::recursive_mutex> lock(impl->myProviders.Mutex());
         impl->myBodies.push_back(shape);
     }
     return shape;
@@ -101,7 +76,7 @@ void ModelData_BRepRepresentation::SetAppearance(const ModelData_Shape& shape, c
     if (!impl || shape.IsNull()) {
         return;
     }
-    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
+    std::lock_guard<std::recursive_mutex> lock(impl->myProviders.Mutex());
     if (appearance.IsNull()) {
         impl->myAppearances.UnBind(shape.Data());
     } else if (ModelData_Appearance* stored = impl->myAppearances.ChangeSeek(shape.Data())) {
@@ -117,8 +92,8 @@ ModelData_Appearance ModelData_BRepRepresentation::Appearance(const ModelData_Sh
     if (!impl || shape.IsNull()) {
         return ModelData_Appearance();
     }
-    LoadPending(*this);
-    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
+    impl->myProviders.RunPending(*this);
+    std::lock_guard<std::recursive_mutex> lock(impl->myProviders.Mutex());
     const ModelData_Appearance* stored = impl->myAppearances.Seek(shape.Data());
     return stored ? *stored : ModelData_Appearance();
 }
@@ -141,8 +116,8 @@ ModelData_BodyList ModelData_BRepRepresentation::Get() const
     if (!impl) {
         return ModelData_BodyList();
     }
-    LoadPending(*this);
-    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
+    impl->myProviders.RunPending(*this);
+    std::lock_guard<std::recursive_mutex> lock(impl->myProviders.Mutex());
     return ModelData_BodyList(impl->myBodies);
 }
 

@@ -37,18 +37,13 @@ void ModelData_PolyRepresentation::AddProvider(const std::shared_ptr<Provider>& 
     if (!impl || !provider) {
         return;
     }
-    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
-    impl->myProviders.push_back(provider);
+    impl->myProviders.Add(provider);
 }
 
 bool ModelData_PolyRepresentation::HasPendingProviders() const
 {
     auto* impl = RepresentationImpl();
-    if (!impl) {
-        return false;
-    }
-    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
-    return !impl->myProviders.empty();
+    return impl && impl->myProviders.HasPending();
 }
 
 void ModelData_PolyRepresentation::Load(Base_ProgressStatus& status)
@@ -57,20 +52,14 @@ void ModelData_PolyRepresentation::Load(Base_ProgressStatus& status)
     if (!impl) {
         return;
     }
-    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
-    auto providers = std::move(impl->myProviders);
-    impl->myProviders.clear();
-    ModelData_PolyRepresentation self(*this);
-    for (const auto& provider : providers) {
-        provider->Feed(self, status);
-    }
+    impl->myProviders.Run(*this, status);
 }
 
 void ModelData_PolyRepresentation::Add(const ModelData_PolyShape& shape)
 {
     auto* impl = RepresentationImpl();
     if (impl && !shape.IsNull()) {
-        std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
+        std::lock_guard<std::recursive_mutex> lock(impl->myProviders.Mutex());
         impl->myShapes.push_back(shape);
     }
 }
@@ -81,11 +70,8 @@ std::vector<ModelData_PolyShape> ModelData_PolyRepresentation::Get() const
     if (!impl) {
         return {};
     }
-    if (HasPendingProviders()) {
-        Base_ProgressStatus status;
-        const_cast<ModelData_PolyRepresentation&>(*this).Load(status);
-    }
-    std::lock_guard<std::recursive_mutex> lock(impl->myMutex);
+    impl->myProviders.RunPending(*this);
+    std::lock_guard<std::recursive_mutex> lock(impl->myProviders.Mutex());
     return impl->myShapes;
 }
 

@@ -64,16 +64,15 @@ ModelData_IndexedTriangleSet::ModelData_IndexedTriangleSet()
 {
 }
 
+ModelData_IndexedTriangleSet::ModelData_IndexedTriangleSet(std::shared_ptr<ModelData_IndexedTriangleSetImpl> impl)
+    : ModelData_PolyVertexSet(std::move(impl))
+{
+}
+
 ModelData_IndexedTriangleSet ModelData_IndexedTriangleSet::Cast(const ModelData_PolyShape& shape)
 {
-    ModelData_IndexedTriangleSet result;
-    auto impl = std::dynamic_pointer_cast<ModelData_IndexedTriangleSetImpl>(shape.SharedImpl());
-    if (impl) {
-        result.SetImpl(impl);
-    } else {
-        result.Nullify();
-    }
-    return result;
+    return ModelData_IndexedTriangleSet(
+        std::dynamic_pointer_cast<ModelData_IndexedTriangleSetImpl>(shape.SharedImpl()));
 }
 
 void ModelData_IndexedTriangleSet::AddCoordinates(const ModelData_Point* points, int32_t pointCount,
