@@ -12,7 +12,6 @@ void DWGRM_DimensionDriver::ReadCommonDimensionData(DWGRM_ObjectStreams& streams
 {
     DWGRM_BitViewReader& d = streams.Data();
     DWGRM_BitViewReader& h = streams.Handles();
-    ReadCommonEntityData(streams, dimension, info);
 
     if (Since(info.version, kR2010)) {
         d.ReadRawChar(); // RC 280 class version
@@ -46,18 +45,9 @@ void DWGRM_DimensionDriver::ReadCommonDimensionData(DWGRM_ObjectStreams& streams
 void DWGRM_DimensionDriver::ReadDimensionPrelude(DWGRM_ObjectStreams& streams, DWGSchema_Dimension& dimension,
                                                  const DWGRM_ObjectReadInfo& info)
 {
-    DWGRM_BitViewReader& d = streams.Data();
-    SkipExtendedData(streams);
-    if (d.ReadBit()) { // B has graphics
-        const uint64_t size = Since(info.version, kR2010) ? d.ReadBitLongLong() // BLL graphics size
-                                                          : d.ReadRawLong();    // RL graphics size
-        if (size > d.BitsRemaining() / 8) {
-            d.SetOverrun();
-            return;
-        }
-        d.Skip(size * 8);
+    if (ReadEntityPrelude(streams, dimension, info)) {
+        ReadCommonDimensionData(streams, dimension, info);
     }
-    ReadCommonDimensionData(streams, dimension, info);
 }
 
 void DWGRM_DimensionDriver::ReadRadialFields(DWGRM_BitViewReader& d, DWGBase_Point3d& first,

@@ -11,7 +11,7 @@ namespace morva::internal {
 class DWGRM_DimensionDriver : public DWGRM_ObjectDriver
 {
 public:
-    //! The common entity data, then the text, placement and measurement of
+    //! After the common entity data: the text, placement and measurement of
     //! the dimension, the dimension style (dropped) and the block (null when
     //! its handle names no block header).
     static void ReadCommonDimensionData(DWGRM_ObjectStreams& streams, DWGSchema_Dimension& dimension,

@@ -104,7 +104,7 @@ void DWGRM_ObjectDriver::ReadCommonEntityData(DWGRM_ObjectStreams& streams, DWGS
     object.lineWeight = LineWeightFromCode(d.ReadRawChar()); // RC line weight
 }
 
-void DWGRM_ObjectDriver::ReadEntityPrelude(DWGRM_ObjectStreams& streams, DWGSchema_Object& object,
+bool DWGRM_ObjectDriver::ReadEntityPrelude(DWGRM_ObjectStreams& streams, DWGSchema_Object& object,
                                            const DWGRM_ObjectReadInfo& info)
 {
     DWGRM_BitViewReader& d = streams.Data();
@@ -114,11 +114,12 @@ void DWGRM_ObjectDriver::ReadEntityPrelude(DWGRM_ObjectStreams& streams, DWGSche
                                                           : d.ReadRawLong();    // RL graphics size
         if (size > d.BitsRemaining() / 8) {
             d.SetOverrun();
-            return;
+            return false;
         }
         d.Skip(size * 8);
     }
     ReadCommonEntityData(streams, object, info);
+    return true;
 }
 
 void DWGRM_ObjectDriver::ReadObjectPrelude(DWGRM_ObjectStreams& streams, const DWGRM_ObjectReadInfo& info)

@@ -27,8 +27,9 @@ public:
     static void ReadCommonEntityData(DWGRM_ObjectStreams& streams, DWGSchema_Object& object,
                                      const DWGRM_ObjectReadInfo& info);
     //! The steps every entity read begins with: extended data, the graphics
-    //! (skipped by their size) and the common entity data.
-    static void ReadEntityPrelude(DWGRM_ObjectStreams& streams, DWGSchema_Object& object,
+    //! (skipped by their size) and the common entity data. False, with the
+    //! overrun flag set, when the graphics reach past the object.
+    static bool ReadEntityPrelude(DWGRM_ObjectStreams& streams, DWGSchema_Object& object,
                                   const DWGRM_ObjectReadInfo& info);
     //! The steps of a non-entity object before its own fields: extended data,
     //! owner (dropped), reactors and extended dictionary.
