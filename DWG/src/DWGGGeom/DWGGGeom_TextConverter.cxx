@@ -9,8 +9,6 @@
 #include <boost/format.hpp>
 
 #include <Base_UTF16String.hxx>
-#include <Font_FontProperties.hxx>
-#include <ModelData_Box2d.hxx>
 #include <ModelData_Curve2d.hxx>
 #include <ModelData_Line2d.hxx>
 #include <ModelData_Point2d.hxx>
@@ -221,24 +219,11 @@ void DWGGGeom_TextConverter::TransformText(ModelData_DrawingText& text, const Tr
 
 ModelData_DrawingCurveSet DWGGGeom_TextConverter::MakeTextFrame(const ModelData_DrawingText& text)
 {
-    const ModelData_TextProperties properties = text.TextProperties();
-    const Font_FontProperties font(properties.FontSize(), Font_FontProperties::DefaultFontName(), 0, 2);
-    const ModelData_Box2d box = VisAlgo_TextUtils::ComputeBox(text.Text(), font, properties.Justification());
-
-    // The box is in the text's own frame: turn it by the rotation and move
-    // it to the origin.
-    const double a = static_cast<double>(properties.Rotation()) / 180.0 * kPi;
-    const double c = std::cos(a);
-    const double sn = std::sin(a);
-    const ModelData_Point2d origin = text.TextOrigin();
-    const auto place = [&](double x, double y) {
-        return gp_XY(c * x - sn * y + origin.X(), sn * x + c * y + origin.Y());
-    };
-    const double minX = box.MinCorner().X();
-    const double minY = box.MinCorner().Y();
-    const double maxX = box.MaxCorner().X();
-    const double maxY = box.MaxCorner().Y();
-    const gp_XY corners[4] = {place(minX, minY), place(minX, maxY), place(maxX, maxY), place(maxX, minY)};
+    // The box in the text's own frame, turned by the rotation and moved to
+    // the origin.
+    ModelData_Point2d placed[4];
+    VisAlgo_TextUtils::ComputePlacedCorners(text, placed);
+    const gp_XY corners[4] = {placed[0].XY(), placed[1].XY(), placed[2].XY(), placed[3].XY()};
 
     ModelData_DrawingCurveSet frame;
     for (int i = 0; i < 4; ++i) {

@@ -8,6 +8,8 @@
 #include "Base_UTF16String.hxx"
 #include "Font_FontProperties.hxx"
 #include "ModelData_Box2d.hxx"
+#include "ModelData_DrawingText.hxx"
+#include "ModelData_Point2d.hxx"
 #include "ModelData_TextProperties.hxx"
 #include "MorvaView_Macros.hxx"
 
@@ -29,6 +31,13 @@ public:
     //! NaN font size counts as 0.
     static ModelData_Box2d ComputeBox(const Base_UTF16String& text, const Font_FontProperties& font,
                                       ModelData_TextProperties::JustificationType justification);
+
+    //! The corners of a drawing text's box (in the default font at its font
+    //! size) where the text stands: turned by its rotation and moved to its
+    //! origin, in the order (min x, min y), (min x, max y), (max x, max y),
+    //! (max x, min y). False for an empty box, whose corners are all the
+    //! origin.
+    static bool ComputePlacedCorners(const ModelData_DrawingText& text, ModelData_Point2d (&corners)[4]);
 };
 
 } // namespace morva

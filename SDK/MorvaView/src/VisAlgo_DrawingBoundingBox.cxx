@@ -16,26 +16,13 @@ namespace morva {
 
 ModelData_Box2d VisAlgo_DrawingBoundingBox::Compute(const ModelData_DrawingText& text)
 {
-    if (text.IsNull()) {
-        return ModelData_Box2d();
-    }
-    const ModelData_TextProperties properties = text.TextProperties();
-    const Font_FontProperties font(properties.FontSize(), Font_FontProperties::DefaultFontName(), 0, 2);
-    const ModelData_Box2d local = VisAlgo_TextUtils::ComputeBox(text.Text(), font, properties.Justification());
-    if (local.IsEmpty()) {
-        return local;
-    }
-    const double angle = static_cast<double>(properties.Rotation()) / 180.0 * M_PI;
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    const ModelData_Point2d origin = text.TextOrigin();
-    const ModelData_Point2d& lo = local.MinCorner();
-    const ModelData_Point2d& hi = local.MaxCorner();
     ModelData_Box2d result;
-    const ModelData_Point2d corners[] = {lo, ModelData_Point2d(lo.X(), hi.Y()), hi, ModelData_Point2d(hi.X(), lo.Y())};
+    ModelData_Point2d corners[4];
+    if (text.IsNull() || !VisAlgo_TextUtils::ComputePlacedCorners(text, corners)) {
+        return result;
+    }
     for (const ModelData_Point2d& corner : corners) {
-        result.Add(ModelData_Point2d(origin.X() + corner.X() * c - corner.Y() * s,
-                                     origin.Y() + corner.X() * s + corner.Y() * c));
+        result.Add(corner);
     }
     return result;
 }
