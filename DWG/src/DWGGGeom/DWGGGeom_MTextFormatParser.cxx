@@ -222,8 +222,6 @@ void MTextFormatParser::Preprocess(DWGBase_String& input)
             input = ConvertCp1252ToUtf8(input);
         }
     }
-    boost::algorithm::replace_all(input, "\\~", " ");
-    boost::algorithm::replace_all(input, "\\P", "\n");
     boost::algorithm::replace_all(input, "%%D", u8"\u00B0");
     boost::algorithm::replace_all(input, "%%d", u8"\u00B0");
     boost::algorithm::replace_all(input, "%%P", u8"\u00B1");
@@ -270,8 +268,15 @@ void MTextFormatParser::Step()
         CloseGroup();
     } else if (StartsWith("\\\\")) {
         // An escaped backslash; taken for an unknown code it would drop the
-        // text up to the next ';'.
+        // text up to the next ';'. What follows it is text: "\\P" is a
+        // backslash and a 'P'.
         Append('\\');
+        Drop(2);
+    } else if (StartsWith("\\P")) {
+        Append('\n');
+        Drop(2);
+    } else if (StartsWith("\\~")) {
+        Append(' ');
         Drop(2);
     } else if (StartsWith("\\{")) {
         Append('{');

@@ -64,9 +64,10 @@ public:
 
     //! The pre-pass over the whole input, in place: text that is not UTF-8
     //! is converted to UTF-8 from code page 936 when it has that structure,
-    //! else from code page 1252; then "\~", "\P", "%%D", "%%d",
-    //! "%%P", "%%p", "%%C" and "%%c" are replaced by a space, a line feed, the
-    //! degree, plus-minus and diameter signs.
+    //! else from code page 1252; then "%%D", "%%d", "%%P", "%%p", "%%C" and
+    //! "%%c" are replaced by the degree, plus-minus and diameter signs. The
+    //! backslash codes, "\~" and "\P" among them, are the scanner's: it alone
+    //! tells an escaped backslash from the start of a code.
     static void Preprocess(DWGBase_String& input);
 
 private:

@@ -74,8 +74,10 @@ TEST(TextConvCodePageRepair, PreprocessConvertsTextsThatAreNotUtf8)
         {"%%D30", "\xC2\xB0" "30"},
         {"%%P1", "\xC2\xB1" "1"},
         {"%%C25", "\xC3\x98" "25"},
-        {"10\\~mm", "10 mm"},
-        {"a\\Pb", "a\nb"},
+        // The backslash codes are the scanner's, which tells an escaped
+        // backslash from a code.
+        {"10\\~mm", "10\\~mm"},
+        {"a\\Pb", "a\\Pb"},
         {"%%%dx", "%\xC2\xB0x"},
         {"%%U stays for the parser", "%%U stays for the parser"},
     };
