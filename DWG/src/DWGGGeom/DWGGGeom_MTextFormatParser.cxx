@@ -23,7 +23,6 @@
 #include <ModelData_DrawingTextWidthModifier.hxx>
 
 #include "DWGGGeom_TextWrap.hxx"
-#include "DWGGGeom_CodePageRepair.hxx"
 #include "DWGGGeom_GdtSymbols.hxx"
 #include "DWGSchema_Color.hxx"
 
@@ -182,12 +181,12 @@ bool TryParseInt(std::string_view text, int& value) noexcept
     return true;
 }
 
-MTextParseResult ParseMText(const DWGBase_String& contents, double baseHeight)
+MTextParseResult ParseMText(const DWGBase_String& contents, double baseHeight, uint16_t codePage)
 {
     if (contents.size() >= 7 && contents.find("\\fAIGDT") != DWGBase_String::npos) {
         return MTextParseResult{ConvertGdtText(contents), {}};
     }
-    MTextFormatParser parser(contents, baseHeight);
+    MTextFormatParser parser(contents, baseHeight, codePage);
     parser.Run();
     return parser.TakeResult();
 }
@@ -201,8 +200,8 @@ std::size_t MTextFormatParser::ForwardSearch::Find(const DWGBase_String& input, 
     return myFound;
 }
 
-MTextFormatParser::MTextFormatParser(const DWGBase_String& input, double baseHeight)
-    : myInput(input), myBaseHeight(baseHeight)
+MTextFormatParser::MTextFormatParser(const DWGBase_String& input, double baseHeight, uint16_t codePage)
+    : myInput(input), myBaseHeight(baseHeight), myCodePage(codePage)
 {
 }
 
@@ -211,17 +210,9 @@ MTextParseResult MTextFormatParser::TakeResult()
     return MTextParseResult{std::move(myOutput), std::move(myModifiers)};
 }
 
-void MTextFormatParser::Preprocess(DWGBase_String& input)
+void MTextFormatParser::Preprocess(DWGBase_String& input, uint16_t codePage)
 {
-    if (!HasUtf8Structure(input)) {
-        if (HasCp936Structure(input)) {
-            ConvertCp936ToUtf8(input, input);
-        } else {
-            // Left as they are, the bytes would not read as UTF-8 at all
-            // ("108\xB0" of an R2000 file is "108°").
-            input = ConvertCp1252ToUtf8(input);
-        }
-    }
+    RepairCodePage(input, codePage);
     boost::algorithm::replace_all(input, "%%D", u8"\u00B0");
     boost::algorithm::replace_all(input, "%%d", u8"\u00B0");
     boost::algorithm::replace_all(input, "%%P", u8"\u00B1");
@@ -232,7 +223,7 @@ void MTextFormatParser::Preprocess(DWGBase_String& input)
 
 void MTextFormatParser::Run()
 {
-    Preprocess(myInput);
+    Preprocess(myInput, myCodePage);
     // Two codes consume nothing when the input holds no ';' after them; the
     // limit ends the scan there, leaving the rest uncopied.
     const std::size_t limit = myInput.size() + 10;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <limits>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include <ModelData_DrawingTextModifier.hxx>
 
 #include "DWGBase_Types.hxx"
+#include "DWGGGeom_CodePageRepair.hxx"
 
 namespace morva::internal {
 
@@ -28,8 +30,11 @@ struct MTextParseResult
 
 //! The contents as plain text and run modifiers. Contents in the GD&T symbol
 //! font (holding "\fAIGDT") become text only, with the symbols mapped.
-//! baseHeight is the text height in model units, the unit of relative heights.
-MTextParseResult ParseMText(const DWGBase_String& contents, double baseHeight);
+//! baseHeight is the text height in model units, the unit of relative heights;
+//! codePage is the drawing's (DWGCodePage), in which texts that are not UTF-8
+//! are stored.
+MTextParseResult ParseMText(const DWGBase_String& contents, double baseHeight,
+                            uint16_t codePage = DWGCodePage::kUndefined);
 
 //! The leading number of text: white space skipped, an optional sign, the
 //! longest decimal (or "0x" hexadecimal) floating-point prefix, the rest
@@ -51,7 +56,7 @@ public:
     //! The end of a range not closed yet.
     static constexpr std::size_t OpenEnd = std::numeric_limits<std::size_t>::max();
 
-    MTextFormatParser(const DWGBase_String& input, double baseHeight);
+    MTextFormatParser(const DWGBase_String& input, double baseHeight, uint16_t codePage = DWGCodePage::kUndefined);
 
     //! Prepares the input and scans it; once per parser.
     void Run();
@@ -63,12 +68,12 @@ public:
     MTextParseResult TakeResult();
 
     //! The pre-pass over the whole input, in place: text that is not UTF-8
-    //! is converted to UTF-8 from code page 936 when it has that structure,
-    //! else from code page 1252; then "%%D", "%%d", "%%P", "%%p", "%%C" and
-    //! "%%c" are replaced by the degree, plus-minus and diameter signs. The
-    //! backslash codes, "\~" and "\P" among them, are the scanner's: it alone
-    //! tells an escaped backslash from the start of a code.
-    static void Preprocess(DWGBase_String& input);
+    //! is converted to UTF-8 from the drawing's code page (RepairCodePage);
+    //! then "%%D", "%%d", "%%P", "%%p", "%%C" and "%%c" are replaced by the
+    //! degree, plus-minus and diameter signs. The backslash codes, "\~" and
+    //! "\P" among them, are the scanner's: it alone tells an escaped
+    //! backslash from the start of a code.
+    static void Preprocess(DWGBase_String& input, uint16_t codePage = DWGCodePage::kUndefined);
 
 private:
     //! The first occurrence of a needle at or after the scan position,
@@ -135,6 +140,7 @@ private:
     //! Code points of the output: its bytes that are not continuation bytes.
     std::size_t myCodePoints = 0;
     double myBaseHeight;
+    uint16_t myCodePage;
     static constexpr double kDefaultLineSpacing = 1.0;
     //! Negative while no tab width is set.
     double myTabWidth = -1.0;

@@ -123,12 +123,13 @@ ModelData_TextProperties DWGGGeom_TextConverter::MakeTextProperties(const DWGSch
     return properties;
 }
 
-ModelData_DrawingText DWGGGeom_TextConverter::ConvertMText(const DWGSchema_MText& mtext, double s)
+ModelData_DrawingText DWGGGeom_TextConverter::ConvertMText(const DWGSchema_MText& mtext, double s,
+                                                           uint16_t codePage)
 {
     ModelData_DrawingText text;
     text.SetTextOrigin(ModelData_Point2d(mtext.insertionPoint.x * s, mtext.insertionPoint.y * s));
 
-    const MTextParseResult parsed = ParseMText(mtext.contents, mtext.textHeight * s);
+    const MTextParseResult parsed = ParseMText(mtext.contents, mtext.textHeight * s, codePage);
     SetParsedText(text, parsed);
     text.SetTextProperties(MakeTextProperties(mtext, s));
 
@@ -146,10 +147,11 @@ ModelData_DrawingText DWGGGeom_TextConverter::ConvertMText(const DWGSchema_MText
     return text;
 }
 
-ModelData_DrawingText DWGGGeom_TextConverter::ConvertText(const DWGSchema_Text& source, double s)
+ModelData_DrawingText DWGGGeom_TextConverter::ConvertText(const DWGSchema_Text& source, double s,
+                                                          uint16_t codePage)
 {
     ModelData_DrawingText text;
-    SetParsedText(text, ParseMText(source.value, source.height * s));
+    SetParsedText(text, ParseMText(source.value, source.height * s, codePage));
 
     const DWGBase_Point2d& origin =
         PlacedAtAlignmentPoint(source) ? *source.alignmentPoint : source.insertionPoint;

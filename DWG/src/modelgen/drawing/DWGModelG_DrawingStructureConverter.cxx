@@ -292,7 +292,7 @@ void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Text& objec
     if (!object.visible) {
         return;
     }
-    ModelData_DrawingText text = DWGGGeom_TextConverter::ConvertText(object, Scale());
+    ModelData_DrawingText text = DWGGGeom_TextConverter::ConvertText(object, Scale(), myContext->state->codePage);
     const ModelData_Appearance appearance = SharedAppearance(object);
     const ModelData_DrawingLayer layer = LayerOf(object);
     AddDisplayOrderAttribute(text, object);
@@ -312,7 +312,7 @@ void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_MText& obje
     if (!object.visible || !Within(object.insertionPoint.z, kEpsilon)) {
         return;
     }
-    ModelData_DrawingText text = DWGGGeom_TextConverter::ConvertMText(object, Scale());
+    ModelData_DrawingText text = DWGGGeom_TextConverter::ConvertMText(object, Scale(), myContext->state->codePage);
     const ModelData_Appearance appearance = SharedAppearance(object);
     const ModelData_DrawingLayer layer = LayerOf(object);
     AddDisplayOrderAttribute(text, object);
@@ -353,7 +353,7 @@ void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Leader& obj
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_MLeader& object)
 {
-    const ModelData_DrawingLeader leader = ConvertMLeader(object, Scale());
+    const ModelData_DrawingLeader leader = ConvertMLeader(object, Scale(), myContext->state->codePage);
     const ModelData_Appearance appearance = SharedAppearance(object);
     myAccumulator.AddLeader(leader, Top(), appearance, LayerOf(object));
 }
