@@ -136,10 +136,10 @@ bool ReadUnicodeUnit(std::string_view text, uint32_t& unit) noexcept
 
 } // namespace
 
-bool TryParseDouble(std::string_view text, double& value) noexcept
+std::errc ReadLeadingDouble(std::string_view text, double& value) noexcept
 {
     if (!SkipToNumber(text)) {
-        return false;
+        return std::errc::invalid_argument;
     }
     bool negative = false;
     std::string_view digits = text;
@@ -156,14 +156,24 @@ bool TryParseDouble(std::string_view text, double& value) noexcept
         read = std::from_chars(digits.data() + 2, digits.data() + digits.size(), result, std::chars_format::hex);
     } else {
         if (digits.empty() || digits.front() == '-') {
-            return false;
+            return std::errc::invalid_argument;
         }
         read = std::from_chars(digits.data(), digits.data() + digits.size(), result);
     }
-    if (read.ec != std::errc() || !std::isfinite(result)) {
-        return false;
+    if (read.ec != std::errc()) {
+        return read.ec;
     }
     value = negative ? -result : result;
+    return std::errc();
+}
+
+bool TryParseDouble(std::string_view text, double& value) noexcept
+{
+    double result = 0.0;
+    if (ReadLeadingDouble(text, result) != std::errc() || !std::isfinite(result)) {
+        return false;
+    }
+    value = result;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <deque>
 #include <limits>
 #include <string_view>
+#include <system_error>
 
 #include <Base_Memory.hxx>
 #include <ModelData_DrawingTextModeModifier.hxx>
@@ -36,10 +37,16 @@ struct MTextParseResult
 MTextParseResult ParseMText(const DWGBase_String& contents, double baseHeight,
                             uint16_t codePage = DWGCodePage::kUndefined);
 
-//! The leading number of text: white space skipped, an optional sign, the
-//! longest decimal (or "0x" hexadecimal) floating-point prefix, the rest
-//! ignored. Independent of the C locale. False when there is no number or it
-//! is out of range; infinities and NaN count as out of range.
+//! The leading number of text as the C library's strtod reads it in the "C"
+//! locale, whatever locale the host has set: white space skipped, an optional
+//! sign, the longest decimal (or "0x" hexadecimal) floating-point prefix, or
+//! an infinity or NaN; the rest ignored. std::errc::invalid_argument when
+//! there is no number, std::errc::result_out_of_range when it is out of
+//! range; on either the value is untouched.
+std::errc ReadLeadingDouble(std::string_view text, double& value) noexcept;
+
+//! ReadLeadingDouble, false when it reads no number; infinities and NaN count
+//! as out of range.
 bool TryParseDouble(std::string_view text, double& value) noexcept;
 
 //! The leading base-10 integer of text: white space skipped, an optional
