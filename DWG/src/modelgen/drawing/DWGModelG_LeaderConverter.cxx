@@ -317,14 +317,11 @@ void TransformDrawingLeader(ModelData_DrawingLeader& leader, const Transform2d& 
     if (t.IsIdentity() || leader.IsNull()) {
         return;
     }
+    // A transform that collapses an axis empties the curves along it: they
+    // leave the sets, as they leave a hatch's contours.
     for (ModelData_DrawingCurveSet set : {leader.Branches(), leader.ContentsGeometry(), leader.AdditionalGeometry()}) {
-        if (set.IsNull()) {
-            continue;
-        }
-        for (ModelData_Curve2d& curve : set.ChangeCurves()) {
-            if (!curve.IsNull()) {
-                DWGModelG_TransformCurve2d(curve, t);
-            }
+        if (!set.IsNull()) {
+            DWGModelG_TransformCurves2d(set.ChangeCurves(), t);
         }
     }
     ModelData_DrawingText text = leader.Text();
