@@ -438,8 +438,10 @@ void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Viewport& o
 {
     const uint32_t f = object.statusFlags;
     const bool flagsAccepted = ((f & 0x28000u) == 0x8000u && (f & 0x60u) != 0x20u) || f == 0xCC020u;
-    if (!object.visible || !IsFlatInXY(object.centre, object.viewDirection) || !Within(object.viewTarget.z, 1e-5)
-        || !flagsAccepted) {
+    // A plan view looks along z: its target's z (tens of thousands of units
+    // in real drawings) moves nothing in the image, whose box the target's x
+    // and y place.
+    if (!object.visible || !IsFlatInXY(object.centre, object.viewDirection) || !flagsAccepted) {
         return;
     }
     myContext->state->recordedViewports.emplace_back(myContext->sheet, &object);
