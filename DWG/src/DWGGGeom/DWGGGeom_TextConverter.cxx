@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <locale>
 #include <string>
 #include <string_view>
 
@@ -169,7 +170,9 @@ ModelData_DrawingText DWGGGeom_TextConverter::ConvertText(const DWGSchema_Text& 
 
 DWGBase_String DWGGGeom_TextConverter::FormatMeasurement(double value)
 {
-    std::string formatted = (boost::format("%1%") % value).str();
+    // In the classic locale: a host's global locale would bring its own
+    // decimal point and digit grouping ("1.234,5" for 1234.5).
+    std::string formatted = (boost::format("%1%", std::locale::classic()) % value).str();
     boost::algorithm::replace_all(formatted, ".", ",");
     return DWGBase_String(formatted.data(), formatted.size());
 }
