@@ -73,6 +73,26 @@ private:
 
 constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";
 
+constexpr CodePageCharset kCp936{"CP936", true};
+
+//! The ANSI and DOS code pages by their DWG numbers; the numbers between
+//! them name the ISO 8859 parts, the Macintosh, Big5, KSC 5601, Johab and
+//! GB 2312 code pages and UTF-16, which are not looked up.
+struct NumberedCharset
+{
+    uint16_t number;
+    CodePageCharset charset;
+};
+constexpr NumberedCharset kCharsets[] = {
+    {11, {"CP437", false}},  {12, {"CP850", false}},  {13, {"CP852", false}},  {14, {"CP855", false}},
+    {15, {"CP857", false}},  {16, {"CP860", false}},  {17, {"CP861", false}},  {18, {"CP863", false}},
+    {19, {"CP864", false}},  {20, {"CP865", false}},  {21, {"CP869", false}},  {22, {"CP932", true}},
+    {27, {"CP866", false}},  {28, {"CP1250", false}}, {29, {"CP1251", false}}, {30, {"CP1252", false}},
+    {32, {"CP1253", false}}, {33, {"CP1254", false}}, {34, {"CP1255", false}}, {35, {"CP1256", false}},
+    {36, {"CP1257", false}}, {37, {"CP874", false}},  {38, {"CP932", true}},   {40, {"CP949", true}},
+    {41, {"CP950", true}},   {42, {"JOHAB", true}},   {44, {"CP1258", false}},
+};
+
 //! Code page 1252 from 0x80 to 0x9F; from 0xA0 on it is Latin-1.
 constexpr char16_t kCp1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -81,6 +101,35 @@ constexpr char16_t kCp1252High[32] = {
 };
 
 } // namespace
+
+const CodePageCharset* FindCodePageCharset(uint16_t codePage) noexcept
+{
+    for (const NumberedCharset& entry : kCharsets) {
+        if (entry.number == codePage) {
+            return &entry.charset;
+        }
+    }
+    return nullptr;
+}
+
+void RepairCodePage(DWGBase_String& text, uint16_t codePage)
+{
+    if (HasUtf8Structure(text)) {
+        return;
+    }
+    if (const CodePageCharset* charset = FindCodePageCharset(codePage)) {
+        if (ConvertToUtf8Iconv(text, *charset, text)) {
+            return;
+        }
+    }
+    if (HasCp936Structure(text)) {
+        ConvertCp936ToUtf8(text, text);
+    } else {
+        // Left as they are, the bytes would not read as UTF-8 at all
+        // ("108\xB0" of an R2000 file is "108°").
+        text = ConvertCp1252ToUtf8(text);
+    }
+}
 
 bool HasUtf8Structure(std::string_view text) noexcept
 {
@@ -166,7 +215,13 @@ bool ConvertCp936ToUtf8(const DWGBase_String& source, DWGBase_String& destinatio
 
 bool ConvertCp936ToUtf8Iconv(const DWGBase_String& source, DWGBase_String& destination)
 {
-    const IconvDescriptor descriptor("UTF-8", "CP936");
+    return ConvertToUtf8Iconv(source, kCp936, destination);
+}
+
+bool ConvertToUtf8Iconv(const DWGBase_String& source, const CodePageCharset& charset,
+                        DWGBase_String& destination)
+{
+    const IconvDescriptor descriptor("UTF-8", charset.name);
     if (!descriptor.IsOpen()) {
         return false;
     }
@@ -178,23 +233,28 @@ bool ConvertCp936ToUtf8Iconv(const DWGBase_String& source, DWGBase_String& desti
     char* in = const_cast<char*>(source.data());
     std::size_t inLeft = length;
     char buffer[1024];
-    while (inLeft > 0) {
+    // The last round flushes what a code page that combines characters
+    // (1255, 1258) may still hold back.
+    for (bool flushed = false; !flushed;) {
         char* out = buffer;
         std::size_t outLeft = sizeof(buffer);
-        const std::size_t done = iconv(descriptor.Get(), &in, &inLeft, &out, &outLeft);
+        flushed = inLeft == 0;
+        const std::size_t done = flushed ? iconv(descriptor.Get(), nullptr, nullptr, &out, &outLeft)
+                                         : iconv(descriptor.Get(), &in, &inLeft, &out, &outLeft);
         result.append(buffer, static_cast<std::size_t>(out - buffer));
         if (done != static_cast<std::size_t>(-1)) {
             continue;
         }
         if (errno == E2BIG) {
+            flushed = false;
             continue;
         }
-        if (errno == EILSEQ || errno == EINVAL) {
+        if (!flushed && (errno == EILSEQ || errno == EINVAL)) {
             // A character without a mapping (or cut off at the end) stands
             // as one replacement character; the conversion goes on after it.
             result += kReplacementCharacter;
             const auto lead = static_cast<unsigned char>(*in);
-            const std::size_t skip = lead >= 0x81 && inLeft >= 2 ? 2 : 1;
+            const std::size_t skip = charset.doubleByte && lead >= 0x81 && inLeft >= 2 ? 2 : 1;
             in += skip;
             inLeft -= skip;
             continue;

@@ -23,7 +23,6 @@
 #include <ModelData_DrawingTextWidthModifier.hxx>
 
 #include "DWGGGeom_TextWrap.hxx"
-#include "DWGGGeom_CodePageRepair.hxx"
 #include "DWGGGeom_GdtSymbols.hxx"
 #include "DWGSchema_Color.hxx"
 
@@ -137,10 +136,10 @@ bool ReadUnicodeUnit(std::string_view text, uint32_t& unit) noexcept
 
 } // namespace
 
-bool TryParseDouble(std::string_view text, double& value) noexcept
+std::errc ReadLeadingDouble(std::string_view text, double& value) noexcept
 {
     if (!SkipToNumber(text)) {
-        return false;
+        return std::errc::invalid_argument;
     }
     bool negative = false;
     std::string_view digits = text;
@@ -157,14 +156,24 @@ bool TryParseDouble(std::string_view text, double& value) noexcept
         read = std::from_chars(digits.data() + 2, digits.data() + digits.size(), result, std::chars_format::hex);
     } else {
         if (digits.empty() || digits.front() == '-') {
-            return false;
+            return std::errc::invalid_argument;
         }
         read = std::from_chars(digits.data(), digits.data() + digits.size(), result);
     }
-    if (read.ec != std::errc() || !std::isfinite(result)) {
-        return false;
+    if (read.ec != std::errc()) {
+        return read.ec;
     }
     value = negative ? -result : result;
+    return std::errc();
+}
+
+bool TryParseDouble(std::string_view text, double& value) noexcept
+{
+    double result = 0.0;
+    if (ReadLeadingDouble(text, result) != std::errc() || !std::isfinite(result)) {
+        return false;
+    }
+    value = result;
     return true;
 }
 
@@ -182,12 +191,12 @@ bool TryParseInt(std::string_view text, int& value) noexcept
     return true;
 }
 
-MTextParseResult ParseMText(const DWGBase_String& contents, double baseHeight)
+MTextParseResult ParseMText(const DWGBase_String& contents, double baseHeight, uint16_t codePage)
 {
     if (contents.size() >= 7 && contents.find("\\fAIGDT") != DWGBase_String::npos) {
         return MTextParseResult{ConvertGdtText(contents), {}};
     }
-    MTextFormatParser parser(contents, baseHeight);
+    MTextFormatParser parser(contents, baseHeight, codePage);
     parser.Run();
     return parser.TakeResult();
 }
@@ -201,8 +210,8 @@ std::size_t MTextFormatParser::ForwardSearch::Find(const DWGBase_String& input, 
     return myFound;
 }
 
-MTextFormatParser::MTextFormatParser(const DWGBase_String& input, double baseHeight)
-    : myInput(input), myBaseHeight(baseHeight)
+MTextFormatParser::MTextFormatParser(const DWGBase_String& input, double baseHeight, uint16_t codePage)
+    : myInput(input), myBaseHeight(baseHeight), myCodePage(codePage)
 {
 }
 
@@ -211,19 +220,9 @@ MTextParseResult MTextFormatParser::TakeResult()
     return MTextParseResult{std::move(myOutput), std::move(myModifiers)};
 }
 
-void MTextFormatParser::Preprocess(DWGBase_String& input)
+void MTextFormatParser::Preprocess(DWGBase_String& input, uint16_t codePage)
 {
-    if (!HasUtf8Structure(input)) {
-        if (HasCp936Structure(input)) {
-            ConvertCp936ToUtf8(input, input);
-        } else {
-            // Left as they are, the bytes would not read as UTF-8 at all
-            // ("108\xB0" of an R2000 file is "108°").
-            input = ConvertCp1252ToUtf8(input);
-        }
-    }
-    boost::algorithm::replace_all(input, "\\~", " ");
-    boost::algorithm::replace_all(input, "\\P", "\n");
+    RepairCodePage(input, codePage);
     boost::algorithm::replace_all(input, "%%D", u8"\u00B0");
     boost::algorithm::replace_all(input, "%%d", u8"\u00B0");
     boost::algorithm::replace_all(input, "%%P", u8"\u00B1");
@@ -234,7 +233,7 @@ void MTextFormatParser::Preprocess(DWGBase_String& input)
 
 void MTextFormatParser::Run()
 {
-    Preprocess(myInput);
+    Preprocess(myInput, myCodePage);
     // Two codes consume nothing when the input holds no ';' after them; the
     // limit ends the scan there, leaving the rest uncopied.
     const std::size_t limit = myInput.size() + 10;
@@ -270,8 +269,15 @@ void MTextFormatParser::Step()
         CloseGroup();
     } else if (StartsWith("\\\\")) {
         // An escaped backslash; taken for an unknown code it would drop the
-        // text up to the next ';'.
+        // text up to the next ';'. What follows it is text: "\\P" is a
+        // backslash and a 'P'.
         Append('\\');
+        Drop(2);
+    } else if (StartsWith("\\P")) {
+        Append('\n');
+        Drop(2);
+    } else if (StartsWith("\\~")) {
+        Append(' ');
         Drop(2);
     } else if (StartsWith("\\{")) {
         Append('{');

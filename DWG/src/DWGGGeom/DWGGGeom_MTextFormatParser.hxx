@@ -5,15 +5,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <limits>
 #include <string_view>
+#include <system_error>
 
 #include <Base_Memory.hxx>
 #include <ModelData_DrawingTextModeModifier.hxx>
 #include <ModelData_DrawingTextModifier.hxx>
 
 #include "DWGBase_Types.hxx"
+#include "DWGGGeom_CodePageRepair.hxx"
 
 namespace morva::internal {
 
@@ -28,13 +31,22 @@ struct MTextParseResult
 
 //! The contents as plain text and run modifiers. Contents in the GD&T symbol
 //! font (holding "\fAIGDT") become text only, with the symbols mapped.
-//! baseHeight is the text height in model units, the unit of relative heights.
-MTextParseResult ParseMText(const DWGBase_String& contents, double baseHeight);
+//! baseHeight is the text height in model units, the unit of relative heights;
+//! codePage is the drawing's (DWGCodePage), in which texts that are not UTF-8
+//! are stored.
+MTextParseResult ParseMText(const DWGBase_String& contents, double baseHeight,
+                            uint16_t codePage = DWGCodePage::kUndefined);
 
-//! The leading number of text: white space skipped, an optional sign, the
-//! longest decimal (or "0x" hexadecimal) floating-point prefix, the rest
-//! ignored. Independent of the C locale. False when there is no number or it
-//! is out of range; infinities and NaN count as out of range.
+//! The leading number of text as the C library's strtod reads it in the "C"
+//! locale, whatever locale the host has set: white space skipped, an optional
+//! sign, the longest decimal (or "0x" hexadecimal) floating-point prefix, or
+//! an infinity or NaN; the rest ignored. std::errc::invalid_argument when
+//! there is no number, std::errc::result_out_of_range when it is out of
+//! range; on either the value is untouched.
+std::errc ReadLeadingDouble(std::string_view text, double& value) noexcept;
+
+//! ReadLeadingDouble, false when it reads no number; infinities and NaN count
+//! as out of range.
 bool TryParseDouble(std::string_view text, double& value) noexcept;
 
 //! The leading base-10 integer of text: white space skipped, an optional
@@ -51,7 +63,7 @@ public:
     //! The end of a range not closed yet.
     static constexpr std::size_t OpenEnd = std::numeric_limits<std::size_t>::max();
 
-    MTextFormatParser(const DWGBase_String& input, double baseHeight);
+    MTextFormatParser(const DWGBase_String& input, double baseHeight, uint16_t codePage = DWGCodePage::kUndefined);
 
     //! Prepares the input and scans it; once per parser.
     void Run();
@@ -63,11 +75,12 @@ public:
     MTextParseResult TakeResult();
 
     //! The pre-pass over the whole input, in place: text that is not UTF-8
-    //! is converted to UTF-8 from code page 936 when it has that structure,
-    //! else from code page 1252; then "\~", "\P", "%%D", "%%d",
-    //! "%%P", "%%p", "%%C" and "%%c" are replaced by a space, a line feed, the
-    //! degree, plus-minus and diameter signs.
-    static void Preprocess(DWGBase_String& input);
+    //! is converted to UTF-8 from the drawing's code page (RepairCodePage);
+    //! then "%%D", "%%d", "%%P", "%%p", "%%C" and "%%c" are replaced by the
+    //! degree, plus-minus and diameter signs. The backslash codes, "\~" and
+    //! "\P" among them, are the scanner's: it alone tells an escaped
+    //! backslash from the start of a code.
+    static void Preprocess(DWGBase_String& input, uint16_t codePage = DWGCodePage::kUndefined);
 
 private:
     //! The first occurrence of a needle at or after the scan position,
@@ -134,6 +147,7 @@ private:
     //! Code points of the output: its bytes that are not continuation bytes.
     std::size_t myCodePoints = 0;
     double myBaseHeight;
+    uint16_t myCodePage;
     static constexpr double kDefaultLineSpacing = 1.0;
     //! Negative while no tab width is set.
     double myTabWidth = -1.0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <locale>
 #include <string>
 #include <string_view>
 
@@ -123,12 +124,13 @@ ModelData_TextProperties DWGGGeom_TextConverter::MakeTextProperties(const DWGSch
     return properties;
 }
 
-ModelData_DrawingText DWGGGeom_TextConverter::ConvertMText(const DWGSchema_MText& mtext, double s)
+ModelData_DrawingText DWGGGeom_TextConverter::ConvertMText(const DWGSchema_MText& mtext, double s,
+                                                           uint16_t codePage)
 {
     ModelData_DrawingText text;
     text.SetTextOrigin(ModelData_Point2d(mtext.insertionPoint.x * s, mtext.insertionPoint.y * s));
 
-    const MTextParseResult parsed = ParseMText(mtext.contents, mtext.textHeight * s);
+    const MTextParseResult parsed = ParseMText(mtext.contents, mtext.textHeight * s, codePage);
     SetParsedText(text, parsed);
     text.SetTextProperties(MakeTextProperties(mtext, s));
 
@@ -146,10 +148,11 @@ ModelData_DrawingText DWGGGeom_TextConverter::ConvertMText(const DWGSchema_MText
     return text;
 }
 
-ModelData_DrawingText DWGGGeom_TextConverter::ConvertText(const DWGSchema_Text& source, double s)
+ModelData_DrawingText DWGGGeom_TextConverter::ConvertText(const DWGSchema_Text& source, double s,
+                                                          uint16_t codePage)
 {
     ModelData_DrawingText text;
-    SetParsedText(text, ParseMText(source.value, source.height * s));
+    SetParsedText(text, ParseMText(source.value, source.height * s, codePage));
 
     const DWGBase_Point2d& origin =
         PlacedAtAlignmentPoint(source) ? *source.alignmentPoint : source.insertionPoint;
@@ -167,7 +170,9 @@ ModelData_DrawingText DWGGGeom_TextConverter::ConvertText(const DWGSchema_Text& 
 
 DWGBase_String DWGGGeom_TextConverter::FormatMeasurement(double value)
 {
-    std::string formatted = (boost::format("%1%") % value).str();
+    // In the classic locale: a host's global locale would bring its own
+    // decimal point and digit grouping ("1.234,5" for 1234.5).
+    std::string formatted = (boost::format("%1%", std::locale::classic()) % value).str();
     boost::algorithm::replace_all(formatted, ".", ",");
     return DWGBase_String(formatted.data(), formatted.size());
 }

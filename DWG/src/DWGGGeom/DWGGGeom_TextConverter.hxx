@@ -7,12 +7,15 @@
 // degrees in the text properties.
 #pragma once
 
+#include <cstdint>
+
 #include <ModelData_DrawingCurveSet.hxx>
 #include <ModelData_DrawingDimension.hxx>
 #include <ModelData_DrawingText.hxx>
 #include <ModelData_TextProperties.hxx>
 
 #include "DWGBase_Types.hxx"
+#include "DWGGGeom_CodePageRepair.hxx"
 #include "DWGModelG_Transform2d.hxx"
 
 namespace morva::internal {
@@ -27,13 +30,17 @@ public:
     //! The multi-line text at its insertion point, with its format codes
     //! turned into run modifiers, re-flowed to its reference width when it
     //! would not fit (each character counted half the font size wide). A
-    //! text without a positive reference width is not re-flowed.
-    static ModelData_DrawingText ConvertMText(const DWGSchema_MText& mtext, double s);
+    //! text without a positive reference width is not re-flowed. Contents
+    //! that are not UTF-8 are read in the drawing's code page (DWGCodePage).
+    static ModelData_DrawingText ConvertMText(const DWGSchema_MText& mtext, double s,
+                                              uint16_t codePage = DWGCodePage::kUndefined);
 
     //! The single-line text (or attribute value), placed at its alignment
     //! point or its insertion point as its alignment asks, with the
-    //! justification of its alignment.
-    static ModelData_DrawingText ConvertText(const DWGSchema_Text& text, double s);
+    //! justification of its alignment; its value is read as ConvertMText
+    //! reads contents.
+    static ModelData_DrawingText ConvertText(const DWGSchema_Text& text, double s,
+                                             uint16_t codePage = DWGCodePage::kUndefined);
 
     //! The measurement, with a decimal comma and six significant digits, at
     //! the place of the first multi-line text of the dimension's block. An

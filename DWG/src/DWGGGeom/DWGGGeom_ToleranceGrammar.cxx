@@ -1,8 +1,8 @@
 #include "DWGGGeom_ToleranceGrammar.hxx"
 
-#include <cerrno>
-#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include <boost/fusion/include/std_pair.hpp>
@@ -16,6 +16,8 @@
 
 #include <Base_Logger.hxx>
 #include <ModelData_DrawingDimensionToleranceAttribute.hxx>
+
+#include "DWGGGeom_MTextFormatParser.hxx"
 
 namespace morva::internal {
 namespace DWGGGeom_ToleranceGrammar {
@@ -45,19 +47,16 @@ void LogWarning(const char* message, const char* function, int line)
     }
 }
 
-//! strtod with the errors of std::stod.
-double StringToDouble(const char* text)
+//! The leading number with the errors of std::stod; independent of the
+//! host's locale, so that "0.1" is 0.1 where the decimal point is a comma.
+double StringToDouble(std::string_view text)
 {
-    char* end = nullptr;
-    const int savedErrno = errno;
-    errno = 0;
-    const double value = std::strtod(text, &end);
-    const bool outOfRange = errno == ERANGE;
-    errno = savedErrno;
-    if (end == text) {
+    double value = 0.0;
+    const std::errc read = ReadLeadingDouble(text, value);
+    if (read == std::errc::invalid_argument) {
         throw std::invalid_argument("no number");
     }
-    if (outOfRange) {
+    if (read != std::errc()) {
         throw std::out_of_range("number out of range");
     }
     return value;
@@ -157,15 +156,16 @@ struct MTextParser : qi::grammar<Iterator, void(ModelData_DrawingDimension&), MT
 
 double ParseDegreesMinutes(const DWGBase_String& text)
 {
-    const std::size_t d = text.find('D');
-    if (d == DWGBase_String::npos) {
-        return StringToDouble(text.c_str());
+    const std::string_view number(text.data(), text.size());
+    const std::size_t d = number.find('D');
+    if (d == std::string_view::npos) {
+        return StringToDouble(number);
     }
-    if (d + 1 == text.size()) {
+    if (d + 1 == number.size()) {
         return 0.0;
     }
-    const double degrees = StringToDouble(text.substr(0, d).c_str());
-    const double minutes = StringToDouble(text.c_str() + d + 1);
+    const double degrees = StringToDouble(number.substr(0, d));
+    const double minutes = StringToDouble(number.substr(d + 1));
     return degrees + 0.0 >= 0.0 ? degrees + minutes / 60.0 : degrees - minutes / 60.0;
 }
 

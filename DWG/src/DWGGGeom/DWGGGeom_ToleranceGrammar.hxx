@@ -20,8 +20,9 @@ namespace DWGGGeom_ToleranceGrammar {
 void AddTolerances(std::string_view contents, ModelData_DrawingDimension& dimension);
 
 //! A tolerance number: "12.5", or degrees and minutes "1D30" (1.5; "12D"
-//! gives 0). Reads like the C library's strtod: leading white space skipped,
-//! the longest numeric prefix taken, the rest ignored. Throws
+//! gives 0). Each number reads as ReadLeadingDouble reads it (as the C
+//! library's strtod in the "C" locale, whatever the host's): leading white
+//! space skipped, the longest numeric prefix taken, the rest ignored. Throws
 //! std::invalid_argument when there is no number and std::out_of_range
 //! when it is out of range.
 double ParseDegreesMinutes(const DWGBase_String& text);

@@ -5,6 +5,7 @@
 
 #include "DWGBase_ClassName.hxx"
 #include "DWGRM_DriverRegistry.hxx"
+#include "DWGRM_FixedTypeName.hxx"
 #include "DWGRM_ProxyEntityDriver.hxx"
 #include "DWGRM_R15CleanerEntityContainers.hxx"
 #include "DWGRM_Version.hxx"
@@ -42,7 +43,8 @@ std::string TypeName(uint16_t type, const DWGBase_Vector<DWGRM_ClassRecord>& cla
             return std::string(record.dxfName.begin(), record.dxfName.end());
         }
     }
-    return "type " + std::to_string(type);
+    const std::string_view fixed = DWGRM_FixedTypeName(type);
+    return fixed.empty() ? "type " + std::to_string(type) : std::string(fixed);
 }
 
 // Modular short: 16-bit little-endian words, 15 bits each, low first; a word

@@ -105,6 +105,7 @@ std::shared_ptr<DWGBase_Model> DWGRM_Parser::ParseView(Base_ProgressStatus& stat
 
     std::shared_ptr<DWGBase_Model> model = DWGRM_BuildModel(header, objects, dataStorage, measurement);
     report.timing.model = clock.Lap();
+    model->codePage = ReadCodePage(view);
     model->report = std::move(report);
     // The records point into the section's bytes, which go with the file
     // structure; what the objects keep of them is their own copy.
@@ -204,6 +205,13 @@ int32_t DWGRM_Parser::ReadVersionCode(const DWGRD_FileView& view)
 int32_t DWGRM_Parser::ReadMaintenanceValue(const DWGRD_FileView& view)
 {
     return view.Size() >= 12 ? view.begin[11] : -1;
+}
+
+uint16_t DWGRM_Parser::ReadCodePage(const DWGRD_FileView& view)
+{
+    constexpr std::size_t kCodePage = 0x13;
+    return view.Size() >= kCodePage + 2 ? static_cast<uint16_t>(view.begin[kCodePage] | view.begin[kCodePage + 1] << 8)
+                                        : 0;
 }
 
 std::string DWGRM_Parser::VersionName(int32_t code)

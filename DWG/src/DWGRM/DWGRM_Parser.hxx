@@ -48,6 +48,9 @@ public:
     static int32_t ReadVersionCode(const DWGRD_FileView& view);
     //! The byte at offset 11, or -1 for a shorter file.
     static int32_t ReadMaintenanceValue(const DWGRD_FileView& view);
+    //! The drawing's code page: the 16-bit little-endian value at offset
+    //! 0x13, or 0 for a shorter file.
+    static uint16_t ReadCodePage(const DWGRD_FileView& view);
     static std::string VersionName(int32_t code);
     //! Runs of consecutive supported codes among the known versions.
     static BaseError_UnsupportedVersion::VersionRanges SupportedVersionRanges(const std::vector<int32_t>& supported);

@@ -23,6 +23,11 @@ struct DWGBase_Model
     uint32_t insertionUnits = 0;
     //! The 16-bit value of the measurement section (0 imperial, 1 metric).
     uint32_t measurement = 0;
+    //! The drawing's code page: the file header's 16-bit value at byte 0x13,
+    //! in the DWG numbering of code pages (30 ANSI_1252, 39 ANSI_936; 0 when
+    //! the file is too short to state one). R2000 texts are bytes of this
+    //! code page; later versions store their texts as UTF-16.
+    uint16_t codePage = 0;
     //! Every parsed object, in ascending handle order.
     DWGBase_Vector<Base_Handle<DWGSchema_BaseEntity>> objects;
 

@@ -56,7 +56,8 @@ struct DWGBase_ReadReport
     //! Consumption by schema class name.
     std::map<std::string, Consumption> consumption;
     //! Objects that no driver reads, by type (the class's DXF name for custom
-    //! classes, the type number otherwise).
+    //! classes, the DXF name of a fixed type, "type " and the number for a
+    //! number that names neither).
     std::map<std::string, uint64_t> skippedTypes;
     std::vector<ObjectIssue> objectIssues;
     //! Every section of the container, in the order of the file's map.

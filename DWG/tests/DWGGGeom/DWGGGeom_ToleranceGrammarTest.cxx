@@ -9,6 +9,8 @@
 
 #include <ModelData_DrawingLinearDimension.hxx>
 
+#include "CommaLocale.hxx"
+#include "DWGGGeom_MTextFormatParser.hxx"
 #include "DWGGGeom_ToleranceGrammar.hxx"
 #include "LogCapture.hxx"
 
@@ -165,6 +167,25 @@ TEST(DWGGGeom_ToleranceGrammarTest, DegreesAndMinutes)
     EXPECT_THROW(DWGGGeom_ToleranceGrammar::ParseDegreesMinutes(DWGBase_String("1Dz")), std::invalid_argument);
     EXPECT_THROW(DWGGGeom_ToleranceGrammar::ParseDegreesMinutes(DWGBase_String("1e400")), std::out_of_range);
     EXPECT_TRUE(std::isnan(DWGGGeom_ToleranceGrammar::ParseDegreesMinutes(DWGBase_String("nan"))));
+}
+
+// A host whose numeric locale has a decimal comma reads the numbers as any
+// other host does: the C library's strtod would stop at the point.
+TEST(DWGGGeom_ToleranceGrammarTest, NumbersReadTheSameWhereTheDecimalPointIsAComma)
+{
+    const dwgtest::CommaLocale comma;
+    if (comma.Name().empty()) {
+        GTEST_SKIP() << "this host has no locale with a decimal comma (scripts/install-deps.sh makes de_DE.UTF-8)";
+    }
+    dwgtest::LogCapture log;
+    EXPECT_EQ(Parse("\\S+0.1^-0.05;"), (Tolerances{{-0.05, 0.1}})) << comma.Name();
+    EXPECT_EQ(Parse("\\S0,1^0,2;"), (Tolerances{{-0.2, 0.1}}));
+    EXPECT_EQ(Parse("12\\H1x;%%p0.25"), (Tolerances{{-0.25, 0.25}}));
+    EXPECT_DOUBLE_EQ(DWGGGeom_ToleranceGrammar::ParseDegreesMinutes(DWGBase_String("1.5D30.5")), 1.5 + 30.5 / 60.0);
+    EXPECT_TRUE(log.records.empty());
+    double value = 0.0;
+    EXPECT_TRUE(TryParseDouble("2.5x", value));
+    EXPECT_EQ(value, 2.5);
 }
 
 } // namespace

@@ -74,13 +74,78 @@ TEST(TextConvCodePageRepair, PreprocessConvertsTextsThatAreNotUtf8)
         {"%%D30", "\xC2\xB0" "30"},
         {"%%P1", "\xC2\xB1" "1"},
         {"%%C25", "\xC3\x98" "25"},
-        {"10\\~mm", "10 mm"},
-        {"a\\Pb", "a\nb"},
+        // The backslash codes are the scanner's, which tells an escaped
+        // backslash from a code.
+        {"10\\~mm", "10\\~mm"},
+        {"a\\Pb", "a\\Pb"},
         {"%%%dx", "%\xC2\xB0x"},
         {"%%U stays for the parser", "%%U stays for the parser"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Preprocessed(c.input), c.output) << testing::PrintToString(c.input);
+    }
+}
+
+// Texts that are not UTF-8 read in the code page the drawing states (the DWG
+// numbers: 30 ANSI_1252, 29 ANSI_1251, 39 ANSI_936, 38 ANSI_932); the
+// structure test decides only for code page 936 and for a code page that is
+// missing or not an ANSI or DOS one.
+TEST(TextConvCodePageRepair, TextsReadInTheDrawingsCodePage)
+{
+    constexpr uint16_t kIso8859_1 = 2;
+    constexpr uint16_t kAnsi932 = 38;
+    const struct
+    {
+        uint16_t codePage;
+        std::string input;
+        std::string output;
+    } cases[] = {
+        // Western texts that have the structure of code page 936 too.
+        {DWGCodePage::kAnsi1252, "H\xF6he", "H\xC3\xB6he"},
+        {DWGCodePage::kAnsi1252, "Temp\xE9rature", "Temp\xC3\xA9rature"},
+        {DWGCodePage::kAnsi1252, "Ma\xDF" "e", "Ma\xC3\x9F" "e"},
+        {DWGCodePage::kAnsi1252, "45\xB0N", "45\xC2\xB0N"},
+        {DWGCodePage::kAnsi1252, "\x93" "Fl\xE4" "che\x94 \x80", "\xE2\x80\x9C" "Fl\xC3\xA4" "che\xE2\x80\x9D \xE2\x82\xAC"},
+        {DWGCodePage::kAnsi1252, "108\xB0", "108\xC2\xB0"},
+        {DWGCodePage::kAnsi1252, "a\x81" "b", "a\xEF\xBF\xBD" "b"}, // a byte the code page leaves undefined
+        {DWGCodePage::kAnsi1252, "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},  // valid UTF-8 stays
+        {DWGCodePage::kAnsi1251, "\xCF\xF0\xE8\xE2\xE5\xF2", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
+        {kAnsi932, "\x93\xFA\x96\x7B", "\xE6\x97\xA5\xE6\x9C\xAC"},
+        // Code page 936, and code pages missing or not looked up: the
+        // structure test.
+        {DWGCodePage::kAnsi936, "\xD6\xD0\xCE\xC4", "\xE4\xB8\xAD\xE6\x96\x87"},
+        {DWGCodePage::kAnsi936, "H\xF6he", "H\xE9\xB0\x84" "e"},
+        {DWGCodePage::kAnsi936, "108\xB0", "108\xC2\xB0"},
+        {DWGCodePage::kUndefined, "45\xB0N", "45\xE7\x99\x97"},
+        {DWGCodePage::kUndefined, "108\xB0", "108\xC2\xB0"},
+        {kIso8859_1, "H\xF6he", "H\xE9\xB0\x84" "e"},
+        {200, "\xD6\xD0\xCE\xC4", "\xE4\xB8\xAD\xE6\x96\x87"},
+    };
+    for (const auto& c : cases) {
+        DWGBase_String text = Bytes(c.input);
+        RepairCodePage(text, c.codePage);
+        EXPECT_EQ(Str(text), c.output) << c.codePage << " " << testing::PrintToString(c.input);
+    }
+
+    // Through the parser, whose positions count the converted characters.
+    const MTextParseResult result = ParseMText(Bytes("\\LH\xF6he"), 1.0, DWGCodePage::kAnsi1252);
+    EXPECT_EQ(Str(result.text), "H\xC3\xB6he");
+    ASSERT_EQ(result.modifiers.size(), 1u);
+    EXPECT_EQ(result.modifiers[0].End(), 3u);
+}
+
+TEST(TextConvCodePageRepair, EveryNamedCodePageConvertsThroughIconv)
+{
+    for (uint32_t number = 0; number <= 0xFFFF; ++number) {
+        const CodePageCharset* charset = FindCodePageCharset(static_cast<uint16_t>(number));
+        const bool named = (number >= 11 && number <= 22) || (number >= 27 && number <= 30)
+                           || (number >= 32 && number <= 42 && number != 39) || number == 44;
+        ASSERT_EQ(charset != nullptr, named) << number;
+        if (charset) {
+            DWGBase_String text;
+            EXPECT_TRUE(ConvertToUtf8Iconv(Bytes("Ab1"), *charset, text)) << charset->name;
+            EXPECT_EQ(Str(text), "Ab1") << charset->name;
+        }
     }
 }
 

@@ -58,6 +58,13 @@ const ParseCase kCases[] = {
     {"RangesCountCodePoints", "\xC3\xA9\\Lx\xE2\x82\xAC", "\xC3\xA9x\xE2\x82\xAC", {"Mode(Underline,on)[1,2]"}},
     {"EscapedBraces", "\\{a\\}", "{a}", {}},
     {"EscapedBackslash", "C:\\\\temp; x\\\\", "C:\\temp; x\\", {}},
+    // What follows an escaped backslash is text, whatever it would start.
+    {"EscapedBackslashBeforeP", "C:\\\\Program", "C:\\Program", {}},
+    {"EscapedBackslashBeforeTilde", "a\\\\~b", "a\\~b", {}},
+    {"EscapedBackslashBeforeUnicode", "\\\\U+00B0", "\\U+00B0", {}},
+    {"EscapedBackslashThenParagraphBreak", "a\\\\\\Pb", "a\\\nb", {}},
+    {"HardSpace", "10\\~mm", "10 mm", {}},
+    {"ParagraphBreak", "a\\Pb", "a\nb", {}},
     // Modes.
     {"UnderlineOff", "a\\lb", "ab", {"Mode(Underline,off)[1,1]"}},
     {"PercentUnderline", "%%Uab", "ab", {"Mode(Underline,on)[0,1]"}},
@@ -140,8 +147,6 @@ const ParseCase kCases[] = {
     {"Degree", "%%d30", "\xC2\xB0" "30", {}},
     {"Diameter", "%%C25", "\xC3\x98" "25", {}},
     {"PlusMinus", "%%p0.1", "\xC2\xB1" "0.1", {}},
-    {"HardSpace", "10\\~mm", "10 mm", {}},
-    {"ParagraphBreak", "a\\Pb", "a\nb", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, MTextFormatCodes, testing::ValuesIn(kCases),

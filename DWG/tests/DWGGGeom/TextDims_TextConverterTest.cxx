@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <locale>
 #include <optional>
 #include <string>
 
@@ -266,6 +267,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextDimsMeasurement,
                                          MeasurementCase{100.0, "100"}, MeasurementCase{-3.25, "-3,25"},
                                          MeasurementCase{0.0001, "0,0001"}, MeasurementCase{0.00001, "1e-05"},
                                          MeasurementCase{2.0 / 3.0, "0,666667"}, MeasurementCase{0.0, "0"}));
+
+// The number punctuation of a German locale: a decimal comma, and points
+// between groups of three digits.
+class GermanPunctuation : public std::numpunct<char>
+{
+protected:
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+// A host that made such a locale its global C++ locale sees the same
+// measurements.
+TEST(TextDimsDimensionText, MeasurementsDoNotFollowTheHostsLocale)
+{
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new GermanPunctuation));
+    EXPECT_EQ(std::string(DWGGGeom_TextConverter::FormatMeasurement(1234.5).c_str()), "1234,5");
+    EXPECT_EQ(std::string(DWGGGeom_TextConverter::FormatMeasurement(1234567.0).c_str()), "1,23457e+06");
+    std::locale::global(previous);
+}
 
 TEST(TextDimsDimensionText, WithoutBlockOrBlockTextTheTextIsEmpty)
 {

@@ -2,6 +2,11 @@
 // forms of every version, driver dispatch, and what damaged objects cost.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "DWGRM_FixedTypeName.hxx"
 #include "DWGSchema_Dictionary.hxx"
 #include "DWGSchema_Insert.hxx"
 #include "DWGSchema_Layer.hxx"
@@ -146,6 +151,42 @@ TEST(ObjectsReader, CustomClassesGoByClassNameAndUnknownOnesAreSkipped)
         EXPECT_EQ(loop.report.consumption["DWGSchema_Material"].exact, 1u);
         EXPECT_EQ(objects.count(0x31), 0u);
         EXPECT_EQ(loop.report.skippedTypes["SOMETHING"], 1u);
+    }
+}
+
+TEST(ObjectsReader, FixedTypesThatNoDriverReadsAreCountedByTheirNames)
+{
+    for (const int32_t v : kVersions) {
+        SCOPED_TRACE(v);
+        Loop loop(v);
+        uint64_t handle = 0x40;
+        for (const uint16_t type : {79, 79, 4, 11, 50, 54}) {
+            DWGTest_ObjectImage image(v, type, handle++);
+            DWGTest_WriteObjectPrelude(image, 0);
+            loop.Add(image.Build());
+        }
+        loop.Read();
+        const std::map<std::string, uint64_t> expected = {
+            {"XRECORD", 2}, {"BLOCK", 1}, {"VERTEX (3D)", 1}, {"TABLE (LAYER)", 1}, {"type 54", 1}};
+        EXPECT_EQ(loop.report.skippedTypes, expected);
+    }
+}
+
+TEST(DWGRM_FixedTypeName, NamesAreTheDxfNamesAndEachNamesOneType)
+{
+    EXPECT_EQ(DWGRM_FixedTypeName(1), "TEXT");
+    EXPECT_EQ(DWGRM_FixedTypeName(6), "SEQEND");
+    EXPECT_EQ(DWGRM_FixedTypeName(82), "LAYOUT");
+    EXPECT_EQ(DWGRM_FixedTypeName(499), "ACAD_PROXY_OBJECT");
+    std::map<std::string_view, uint16_t> seen;
+    for (uint32_t type = 0; type <= 0xFFFF; ++type) {
+        const std::string_view name = DWGRM_FixedTypeName(static_cast<uint16_t>(type));
+        if (!name.empty()) {
+            EXPECT_TRUE(seen.emplace(name, type).second) << name << " names " << seen[name] << " and " << type;
+        }
+    }
+    for (const uint16_t unnamed : {0, 9, 54, 55, 58, 59, 83, 497, 500}) {
+        EXPECT_TRUE(DWGRM_FixedTypeName(unnamed).empty()) << unnamed;
     }
 }
 

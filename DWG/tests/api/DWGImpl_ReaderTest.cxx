@@ -85,6 +85,15 @@ TEST(DWGRM_ParserTest, MaintenanceValueIsByteElevenWithoutReadingPastTheFile)
     }
 }
 
+TEST(DWGRM_ParserTest, CodePageIsTheShortAtByte0x13WithoutReadingPastTheFile)
+{
+    std::vector<uint8_t> bytes = {'A', 'C', '1', '0', '1', '5', 0, 0, 0, 0, 0, 0x0F, 1, 0, 0, 0, 0, 0, 0x1F, 0x1E};
+    EXPECT_EQ(DWGRM_Parser::ReadCodePage(dwgtest::OwnedView(bytes)), 0); // 20 bytes: one of the two is missing
+    bytes.push_back(0x01);
+    EXPECT_EQ(DWGRM_Parser::ReadCodePage(dwgtest::OwnedView(bytes)), 0x011E);
+    EXPECT_EQ(DWGRM_Parser::ReadCodePage(dwgtest::OwnedView(std::vector<uint8_t>())), 0);
+}
+
 TEST(DWGImpl_ReaderTest, UnmappableFileFailsAndLogsOnceAtLevelFour)
 {
     dwgtest::LogCapture log;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
+
+#include <ModelData_Curve2d.hxx>
+#include <gp_Pnt2d.hxx>
 
 #include "DWGModelG_BuildDrawing.hxx"
 #include "DWGModelG_DisplayOrderExtractor.hxx"
@@ -25,6 +30,21 @@ std::vector<uint64_t> OrdersOf(const DWGModelG_DisplayOrderMap& orders, const DW
     }
     std::sort(result.begin(), result.end());
     return result;
+}
+
+//! An accepted plan viewport of 100 by 100 centred at (50, 50) that shows a
+//! model height of viewHeight.
+DWGSchema_Viewport& PlanViewport(TestModel& test, DWGSchema_BlockHeader& paper, const DWGSchema_Layer& layer,
+                                 double viewHeight)
+{
+    auto& viewport = test.Entity<DWGSchema_Viewport>(paper, &layer);
+    viewport.statusFlags = 0x8000;
+    viewport.viewDirection = {0, 0, 1};
+    viewport.centre = {50, 50, 0};
+    viewport.width = 100;
+    viewport.height = 100;
+    viewport.viewHeight = viewHeight;
+    return viewport;
 }
 
 DWGModelG_DisplayOrderMap DisplayOrderOf(const TestModel& test)
@@ -218,13 +238,7 @@ TEST(DrawingBuilderTest, ALayoutThatOnlyItsViewportFillsIsAppendedAfterTheSorted
     auto& model = test.ModelSpace(0);
     test.Line(model, &layer, -1, 0, 1, 0);
     auto& viewOnly = test.Block("*Paper_Space");
-    auto& viewport = test.Entity<DWGSchema_Viewport>(viewOnly, &layer);
-    viewport.statusFlags = 0x8000;
-    viewport.viewDirection = {0, 0, 1};
-    viewport.centre = {50, 50, 0};
-    viewport.width = 100;
-    viewport.height = 100;
-    viewport.viewHeight = 100;
+    PlanViewport(test, viewOnly, layer, 100);
     test.Layout("ViewOnly", viewOnly, 1);
     auto& drawn = test.Block("*Paper_Space0");
     test.Line(drawn, &layer, 0, 0, 1, 0);
@@ -236,4 +250,71 @@ TEST(DrawingBuilderTest, ALayoutThatOnlyItsViewportFillsIsAppendedAfterTheSorted
     EXPECT_EQ(drawing.Sheets()[1].Name().ToUTF8().Std(), "Drawn");
     EXPECT_EQ(drawing.Sheets()[2].Name().ToUTF8().Std(), "ViewOnly");
     EXPECT_EQ(drawing.Sheets()[2].NumberOfViews(), 1u);
+}
+
+namespace {
+
+//! The ends of every curve of the sheet's views, in view and element order.
+std::vector<std::vector<double>> CurveEndsOf(const ModelData_DrawingSheet& sheet)
+{
+    std::vector<std::vector<double>> ends;
+    for (const ModelData_DrawingView& view : sheet.Views()) {
+        for (const auto& element : view.Elements()) {
+            const ModelData_DrawingCurveSet set(element);
+            if (set.IsNull()) {
+                continue;
+            }
+            for (const ModelData_Curve2d& curve : set.Curves()) {
+                const auto& data = curve.Data();
+                const gp_Pnt2d a = data->Value(data->FirstParameter());
+                const gp_Pnt2d b = data->Value(data->LastParameter());
+                ends.push_back({a.X(), a.Y(), b.X(), b.Y()});
+            }
+        }
+    }
+    return ends;
+}
+
+//! The sheet of a layout that only a plan viewport onto a model-space line
+//! fills, the viewport's view target at (5, 0, z).
+ModelData_DrawingSheet PlanViewportSheet(double targetZ)
+{
+    TestModel test;
+    const auto& layer = test.Layer("0");
+    auto& model = test.ModelSpace(0);
+    test.Line(model, &layer, -1, 0, 1, 0);
+    auto& paper = test.Block("*Paper_Space");
+    PlanViewport(test, paper, layer, 50).viewTarget = {5, 0, targetZ};
+    test.Layout("Sheet", paper, 1);
+    const ModelData_Drawing drawing = test.Build();
+    for (const ModelData_DrawingSheet& sheet : drawing.Sheets()) {
+        if (sheet.Name().ToUTF8().Std() == "Sheet") {
+            return sheet;
+        }
+    }
+    return ModelData_DrawingSheet(nullptr);
+}
+
+} // namespace
+
+// Looking straight down z, a plan viewport's view target may lie far off the
+// XY plane (real drawings have targets at z = -89,331): the view is the one
+// the same viewport shows with its target on the plane.
+TEST(DrawingBuilderTest, APlanViewportWithItsTargetOffThePlaneShowsTheSameView)
+{
+    const ModelData_DrawingSheet onThePlane = PlanViewportSheet(0.0);
+    const ModelData_DrawingSheet offThePlane = PlanViewportSheet(-89331.0);
+    ASSERT_FALSE(onThePlane.IsNull());
+    ASSERT_FALSE(offThePlane.IsNull());
+    ASSERT_EQ(offThePlane.NumberOfViews(), 1u);
+    const auto ends = CurveEndsOf(offThePlane);
+    EXPECT_EQ(ends, CurveEndsOf(onThePlane));
+    // The model's line, twice its size about the viewport's centre, the
+    // target 5 units to its right: from (38, 50) to (42, 50), inside the
+    // viewport's outline.
+    const std::vector<double> line = {38, 50, 42, 50};
+    EXPECT_TRUE(std::any_of(ends.begin(), ends.end(), [&](const std::vector<double>& e) {
+        return std::abs(e[0] - line[0]) < 1e-9 && std::abs(e[1] - line[1]) < 1e-9 && std::abs(e[2] - line[2]) < 1e-9
+               && std::abs(e[3] - line[3]) < 1e-9;
+    })) << ends.size() << " curves";
 }

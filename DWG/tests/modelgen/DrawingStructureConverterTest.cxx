@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <ModelData_DrawingHatch.hxx>
@@ -24,6 +26,7 @@
 #include "DWGSchema_Leader.hxx"
 #include "DWGSchema_LWPolyline.hxx"
 #include "DWGSchema_MInsertBlock.hxx"
+#include "DWGSchema_MLeader.hxx"
 #include "DWGSchema_MText.hxx"
 #include "DWGSchema_Polyline2D.hxx"
 #include "DWGSchema_Spline.hxx"
@@ -466,6 +469,35 @@ TEST_F(DrawingStructureConverterTest, TextsCarryTheDisplayOrderOfTheirInsertPath
     const std::vector<ModelData_DrawingText> onPaper = TextsOf(ViewOf(drawing, "Layout1"));
     ASSERT_EQ(onPaper.size(), 1u);
     EXPECT_EQ(OrderOf(onPaper[0]), static_cast<long long>(paperText.handle));
+}
+
+TEST_F(DrawingStructureConverterTest, TextsThatAreNotUtf8ReadInTheDrawingsCodePage)
+{
+    test.model.codePage = DWGCodePage::kAnsi1252;
+    Text(model, 0, 0).value = "H\xF6he";
+    auto& mtext = test.Entity<DWGSchema_MText>(model, &layer0);
+    mtext.contents = "45\xB0N";
+    mtext.textHeight = 2.0;
+    mtext.xAxisDirection = {1, 0, 0};
+    mtext.extrusion = {0, 0, 1};
+    auto& leader = test.Entity<DWGSchema_MLeader>(model, &layer0);
+    leader.hasTextContent = true;
+    leader.textHeight = 2.0;
+    leader.textContent.labelText = "Ma\xDF" "e";
+
+    std::vector<std::string> read;
+    const ModelData_DrawingView view = ModelView();
+    for (const ModelData_DrawingText& text : TextsOf(view)) {
+        read.push_back(text.Text().ToUTF8().Std());
+    }
+    for (const auto& element : view.Elements()) {
+        const ModelData_DrawingLeader drawn(element);
+        if (!drawn.IsNull() && !drawn.Text().IsNull()) {
+            read.push_back(drawn.Text().Text().ToUTF8().Std());
+        }
+    }
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(read, (std::vector<std::string>{"45\xC2\xB0N", "H\xC3\xB6he", "Ma\xC3\x9F" "e"}));
 }
 
 TEST_F(DrawingStructureConverterTest, AnMTextOffThePlaneIsNotDrawnAndAFramedOneGetsItsFrameWhereItStands)

@@ -352,6 +352,27 @@ TEST(TextDimsLeaderTransform, IdentityLeavesTheCurvesThemselves)
     EXPECT_NO_THROW(TransformDrawingLeader(null, Transform2d(1, 0, 0, 1, 1, 1)));
 }
 
+TEST(TextDimsLeaderTransform, ATransformThatEmptiesCurvesRemovesThem)
+{
+    DWGSchema_MLeader source;
+    FillMLeader(source, 1, true);
+    ModelData_DrawingLeader leader = ConvertMLeader(source, 1.0);
+    ASSERT_EQ(leader.Branches().NumberOfCurves(), 2u);
+    ASSERT_EQ(leader.ContentsGeometry().NumberOfCurves(), 1u);
+
+    // Collapsing x: the horizontal landing is gone, the branches stay in
+    // order, moved.
+    TransformDrawingLeader(leader, Transform2d(0, 0, 0, 1, 0, 0));
+    EXPECT_EQ(leader.ContentsGeometry().NumberOfCurves(), 0u);
+    ASSERT_EQ(leader.Branches().NumberOfCurves(), 2u);
+    ExpectPoles(leader.Branches().Curve(0), {{0, 10}, {0, 0}});
+    ExpectPoles(leader.Branches().Curve(1), {{0, 10}, {0, 20}});
+
+    // A transform with NaN empties every curve.
+    TransformDrawingLeader(leader, Transform2d(std::numeric_limits<double>::quiet_NaN(), 0, 0, 1, 0, 0));
+    EXPECT_EQ(leader.Branches().NumberOfCurves(), 0u);
+}
+
 // ---------------------------------------------------------------------------
 // Dimension arrowheads
 

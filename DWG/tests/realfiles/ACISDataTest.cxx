@@ -10,6 +10,7 @@
 
 #include <Base_ProgressStatus.hxx>
 
+#include "CommaLocale.hxx"
 #include "DWGBase_ClassName.hxx"
 #include "DWGRD_FileView.hxx"
 #include "DWGRM_ModelerGeometryDriver.hxx"
@@ -217,6 +218,37 @@ TEST(RealFiles, MasterSampleSolidsAndRegion)
         };
         EXPECT_EQ(found, expected);
     }
+}
+
+// The SAT text of R2000 solids writes its numbers with a decimal point; a host
+// whose locale writes a comma reads the same bodies.
+TEST(RealFiles, SatBodiesReadTheSameWhereTheDecimalPointIsAComma)
+{
+    DWGTEST_REQUIRE_DATA();
+    const std::string path = "acadsharp/samples/sample_AC1015.dwg";
+    std::map<uint64_t, std::string> expected;
+    {
+        dwgtest::LogCapture log;
+        const auto model = Parse(path, log);
+        ASSERT_TRUE(model);
+        for (const auto& [handle, g] : ModelerGeometry(*model)) {
+            ASSERT_FALSE(g->acisData.IsNull()) << handle;
+            expected[handle] = Topology(*g->acisData);
+        }
+    }
+    ASSERT_EQ(expected.size(), 3u);
+    const dwgtest::CommaLocale comma;
+    if (comma.Name().empty()) {
+        GTEST_SKIP() << "this host has no locale with a decimal comma (scripts/install-deps.sh makes de_DE.UTF-8)";
+    }
+    dwgtest::LogCapture log;
+    const auto model = Parse(path, log);
+    ASSERT_TRUE(model);
+    std::map<uint64_t, std::string> found;
+    for (const auto& [handle, g] : ModelerGeometry(*model)) {
+        found[handle] = g->acisData.IsNull() ? "no ACIS data" : Topology(*g->acisData);
+    }
+    EXPECT_EQ(found, expected) << comma.Name();
 }
 
 // The data-storage section of the R2013 and R2018 samples: thumbnails of the

@@ -4,6 +4,7 @@
 // the acadsharp samples give what the drawing shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -55,6 +56,17 @@ std::vector<StoredText> TextsOf(const DWGBase_Model& model)
     return texts;
 }
 
+//! The parsed model of a corpus file; null for one that does not read (the
+//! deliberately malformed files: their reading is tested elsewhere).
+std::shared_ptr<DWGBase_Model> ReadableModel(const std::string& relative)
+{
+    try {
+        return dwgtest::ParseFileQuietly(relative);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 } // namespace
 
 TEST(RealFilesTextConv, EveryTextParsesWithinItsBound)
@@ -66,12 +78,7 @@ TEST(RealFilesTextConv, EveryTextParsesWithinItsBound)
     std::size_t modifiers = 0;
     for (const auto& file : dwgtest::SupportedFiles()) {
         SCOPED_TRACE(file.path);
-        std::shared_ptr<DWGBase_Model> model;
-        try {
-            model = dwgtest::ParseFileQuietly(file.path);
-        } catch (const std::exception&) {
-            continue; // the deliberately malformed files: their reading is tested elsewhere
-        }
+        const std::shared_ptr<DWGBase_Model> model = ReadableModel(file.path);
         if (!model) {
             continue;
         }
@@ -79,12 +86,12 @@ TEST(RealFilesTextConv, EveryTextParsesWithinItsBound)
         for (const StoredText& text : TextsOf(*model)) {
             SCOPED_TRACE(text.handle);
             DWGBase_String prepared = text.contents;
-            MTextFormatParser::Preprocess(prepared);
-            MTextFormatParser parser(text.contents, 2.5);
+            MTextFormatParser::Preprocess(prepared, model->codePage);
+            MTextFormatParser parser(text.contents, 2.5, model->codePage);
             ASSERT_NO_THROW(parser.Run());
             EXPECT_LE(parser.StepCount(), prepared.size() + 10);
             MTextParseResult result;
-            ASSERT_NO_THROW(result = ParseMText(text.contents, 2.5));
+            ASSERT_NO_THROW(result = ParseMText(text.contents, 2.5, model->codePage));
             std::size_t length = 0;
             for (const char byte : result.text) {
                 length += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
@@ -122,7 +129,7 @@ std::map<uint64_t, MTextParseResult> ParsedTextsOf(const std::string& relative)
     }
     for (const StoredText& text : TextsOf(*model)) {
         // Multi-line attributes: the MText replaces the value.
-        parsed[text.handle] = ParseMText(text.contents, 2.5);
+        parsed[text.handle] = ParseMText(text.contents, 2.5, model->codePage);
     }
     return parsed;
 }
@@ -222,4 +229,47 @@ TEST(RealFilesTextConv, CodePageBytesOfR2000ReadAsTheLaterVersionsStoreThem)
     const auto angles = ParsedTextsOf("libredwg/2000/TS1.dwg");
     ASSERT_EQ(angles.count(420), 1u);
     EXPECT_EQ(Str(angles.at(420).text), "45\xC2\xB0"); // stored "\A1;45" and the byte 0xB0
+}
+
+// The R2000 drawings of the corpus state the Western, Central European and
+// Cyrillic ANSI code pages; every text of them reads by its drawing's code
+// page as the structure test of code page 936 read it, the only texts that
+// are not ASCII among them (degree signs before the end) included.
+TEST(RealFilesTextConv, R2000TextsReadTheSameByTheDrawingsCodePage)
+{
+    DWGTEST_REQUIRE_DATA();
+    const std::map<std::string, uint16_t> stated = {
+        {"acadsharp/samples/sample_AC1015.dwg", DWGCodePage::kAnsi1252},
+        {"libredwg/example_2000.dwg", DWGCodePage::kAnsi1252},
+        {"libredwg/2000/entities-2d.dwg", 28},
+        {"libredwg/2000/PolyLine2D.dwg", DWGCodePage::kAnsi1251},
+        {"perf/circles_lines_AC1015.dwg", DWGCodePage::kAnsi1251},
+    };
+    std::size_t files = 0;
+    std::size_t notAscii = 0;
+    for (const auto& file : dwgtest::SupportedFiles()) {
+        if (file.version != "AC1015") {
+            continue;
+        }
+        SCOPED_TRACE(file.path);
+        const std::shared_ptr<DWGBase_Model> model = ReadableModel(file.path);
+        if (!model) {
+            continue;
+        }
+        ++files;
+        const auto known = stated.find(file.path);
+        if (known != stated.end()) {
+            EXPECT_EQ(model->codePage, known->second);
+        }
+        EXPECT_TRUE(model->codePage >= 28 && model->codePage <= 30) << model->codePage;
+        for (const StoredText& text : TextsOf(*model)) {
+            const MTextParseResult byCodePage = ParseMText(text.contents, 2.5, model->codePage);
+            const MTextParseResult byStructure = ParseMText(text.contents, 2.5, DWGCodePage::kUndefined);
+            EXPECT_EQ(Str(byCodePage.text), Str(byStructure.text)) << text.handle;
+            notAscii += std::any_of(text.contents.begin(), text.contents.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        }
+    }
+    EXPECT_GT(files, 20u);
+    EXPECT_GE(notAscii, 3u);
 }

@@ -1,7 +1,7 @@
 #include "ACISBase_SATReader.hxx"
 
-#include <cerrno>
-#include <cstdlib>
+#include <charconv>
+#include <system_error>
 #include <vector>
 
 #include "ACISBase_StreamText.hxx"
@@ -38,15 +38,27 @@ bool ParseInt(const std::string& token, int64_t& value)
     return value >= INT32_MIN && value <= INT32_MAX;
 }
 
+//! A decimal number token (optional sign), whole. SAT writes a decimal point
+//! whatever the locale of the host that reads it, so the number is read
+//! without the locale (strtod would stop at the point where the decimal point
+//! is a comma).
 bool ParseDouble(const std::string& token, double& value)
 {
-    if (token.empty()) {
+    const char* first = token.data();
+    const char* const last = first + token.size();
+    if (first != last && *first == '+') {
+        ++first;
+        if (first != last && *first == '-') {
+            return false;
+        }
+    }
+    double result = 0.0;
+    const std::from_chars_result read = std::from_chars(first, last, result);
+    if (read.ec != std::errc() || read.ptr != last) {
         return false;
     }
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(token.c_str(), &end);
-    return end == token.c_str() + token.size();
+    value = result;
+    return true;
 }
 
 class Cursor

@@ -85,6 +85,7 @@ ModelData_Drawing& DWGModelG_BuildDrawing(const DWGModelG_DrawingBuildParameters
     }
 
     DWGModelG_DrawingConverterState state(model.measurement, parameters.lengthScale);
+    state.codePage = model.codePage;
     state.displayOrder = extractor.TakeDisplayOrder();
 
     AddLayers(model, repository, drawing, state);

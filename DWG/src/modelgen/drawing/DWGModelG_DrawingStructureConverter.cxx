@@ -292,7 +292,7 @@ void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Text& objec
     if (!object.visible) {
         return;
     }
-    ModelData_DrawingText text = DWGGGeom_TextConverter::ConvertText(object, Scale());
+    ModelData_DrawingText text = DWGGGeom_TextConverter::ConvertText(object, Scale(), myContext->state->codePage);
     const ModelData_Appearance appearance = SharedAppearance(object);
     const ModelData_DrawingLayer layer = LayerOf(object);
     AddDisplayOrderAttribute(text, object);
@@ -312,7 +312,7 @@ void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_MText& obje
     if (!object.visible || !Within(object.insertionPoint.z, kEpsilon)) {
         return;
     }
-    ModelData_DrawingText text = DWGGGeom_TextConverter::ConvertMText(object, Scale());
+    ModelData_DrawingText text = DWGGGeom_TextConverter::ConvertMText(object, Scale(), myContext->state->codePage);
     const ModelData_Appearance appearance = SharedAppearance(object);
     const ModelData_DrawingLayer layer = LayerOf(object);
     AddDisplayOrderAttribute(text, object);
@@ -353,7 +353,7 @@ void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Leader& obj
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_MLeader& object)
 {
-    const ModelData_DrawingLeader leader = ConvertMLeader(object, Scale());
+    const ModelData_DrawingLeader leader = ConvertMLeader(object, Scale(), myContext->state->codePage);
     const ModelData_Appearance appearance = SharedAppearance(object);
     myAccumulator.AddLeader(leader, Top(), appearance, LayerOf(object));
 }
@@ -438,8 +438,10 @@ void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Viewport& o
 {
     const uint32_t f = object.statusFlags;
     const bool flagsAccepted = ((f & 0x28000u) == 0x8000u && (f & 0x60u) != 0x20u) || f == 0xCC020u;
-    if (!object.visible || !IsFlatInXY(object.centre, object.viewDirection) || !Within(object.viewTarget.z, 1e-5)
-        || !flagsAccepted) {
+    // A plan view looks along z: its target's z (tens of thousands of units
+    // in real drawings) moves nothing in the image, whose box the target's x
+    // and y place.
+    if (!object.visible || !IsFlatInXY(object.centre, object.viewDirection) || !flagsAccepted) {
         return;
     }
     myContext->state->recordedViewports.emplace_back(myContext->sheet, &object);

@@ -418,22 +418,7 @@ void TransformHatch(ModelData_DrawingHatch& hatch, const Transform2d& t)
         if (contour.IsNull()) {
             continue;
         }
-        std::vector<ModelData_Curve2d>& curves = contour.ChangeCurves();
-        for (ModelData_Curve2d& curve : curves) {
-            if (curve.IsNull()) {
-                continue;
-            }
-            try {
-                DWGModelG_TransformCurve2d(curve, t);
-            } catch (const Standard_Failure&) {
-                // A curve the mapping cannot carry is dropped with the
-                // degenerate ones below.
-                curve.Nullify();
-            }
-        }
-        curves.erase(std::remove_if(curves.begin(), curves.end(),
-                                    [](const ModelData_Curve2d& curve) { return curve.IsNull(); }),
-                     curves.end());
+        DWGModelG_TransformCurves2d(contour.ChangeCurves(), t);
     }
 }
 

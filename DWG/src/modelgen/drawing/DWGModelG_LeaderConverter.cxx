@@ -183,12 +183,12 @@ ModelData_TextProperties::JustificationType LabelJustification(uint16_t alignmen
     }
 }
 
-ModelData_DrawingText ConvertLabel(const DWGSchema_MLeader& leader, double s)
+ModelData_DrawingText ConvertLabel(const DWGSchema_MLeader& leader, double s, uint16_t codePage)
 {
     const DWGSchema_MLeader::TextContent& content = leader.textContent;
     ModelData_DrawingText text;
     // The label is MText contents: its format codes become run modifiers.
-    const MTextParseResult parsed = ParseMText(content.labelText, leader.textHeight * s);
+    const MTextParseResult parsed = ParseMText(content.labelText, leader.textHeight * s, codePage);
     text.SetText(Base_UTF16String(std::string(parsed.text.data(), parsed.text.size())));
     for (const ModelData_DrawingTextModifier& modifier : parsed.modifiers) {
         text.AddModifier(modifier);
@@ -241,7 +241,7 @@ ModelData_DrawingLeader ConvertLeader(const DWGSchema_Leader& leader, double s)
     return result;
 }
 
-ModelData_DrawingLeader ConvertMLeader(const DWGSchema_MLeader& leader, double s)
+ModelData_DrawingLeader ConvertMLeader(const DWGSchema_MLeader& leader, double s, uint16_t codePage)
 {
     ModelData_DrawingLeader result;
     result.SetArrow(ModelData_DAT_ClosedFilled);
@@ -307,7 +307,7 @@ ModelData_DrawingLeader ConvertMLeader(const DWGSchema_MLeader& leader, double s
     }
 
     if (leader.hasTextContent) {
-        result.SetText(ConvertLabel(leader, s));
+        result.SetText(ConvertLabel(leader, s, codePage));
     }
     return result;
 }
@@ -317,14 +317,11 @@ void TransformDrawingLeader(ModelData_DrawingLeader& leader, const Transform2d& 
     if (t.IsIdentity() || leader.IsNull()) {
         return;
     }
+    // A transform that collapses an axis empties the curves along it: they
+    // leave the sets, as they leave a hatch's contours.
     for (ModelData_DrawingCurveSet set : {leader.Branches(), leader.ContentsGeometry(), leader.AdditionalGeometry()}) {
-        if (set.IsNull()) {
-            continue;
-        }
-        for (ModelData_Curve2d& curve : set.ChangeCurves()) {
-            if (!curve.IsNull()) {
-                DWGModelG_TransformCurve2d(curve, t);
-            }
+        if (!set.IsNull()) {
+            DWGModelG_TransformCurves2d(set.ChangeCurves(), t);
         }
     }
     ModelData_DrawingText text = leader.Text();

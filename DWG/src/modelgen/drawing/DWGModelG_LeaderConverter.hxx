@@ -9,6 +9,7 @@
 #include <gp_XY.hxx>
 
 #include "DWGBase_Types.hxx"
+#include "DWGGGeom_CodePageRepair.hxx"
 #include "DWGModelG_Transform2d.hxx"
 
 namespace morva::internal {
@@ -26,8 +27,9 @@ ModelData_DrawingLeader ConvertLeader(const DWGSchema_Leader& leader, double s);
 //! One branch per leader line of every root, starting at the root's
 //! connection point (dog-leg) or the landing's end; the landing of a
 //! horizontally attached dog-leg root; the label text, its format codes
-//! parsed, at the text location.
-ModelData_DrawingLeader ConvertMLeader(const DWGSchema_MLeader& leader, double s);
+//! parsed and read in the drawing's code page, at the text location.
+ModelData_DrawingLeader ConvertMLeader(const DWGSchema_MLeader& leader, double s,
+                                       uint16_t codePage = DWGCodePage::kUndefined);
 
 //! Maps every curve of the leader's curve sets and its text in place;
 //! nothing for the identity.

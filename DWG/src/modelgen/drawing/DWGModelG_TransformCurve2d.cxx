@@ -1,5 +1,6 @@
 #include "DWGModelG_TransformCurve2d.hxx"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,7 @@
 #include <ModelData_TrimmedCurve2d.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <Standard_Failure.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 
 #include "DWGModelG_Geometry2d.hxx"
@@ -112,6 +114,21 @@ void DWGModelG_TransformCurve2d(ModelData_Curve2d& curve, const Transform2d& t)
     default:
         return;
     }
+}
+
+void DWGModelG_TransformCurves2d(std::vector<ModelData_Curve2d>& curves, const Transform2d& t)
+{
+    for (ModelData_Curve2d& curve : curves) {
+        try {
+            DWGModelG_TransformCurve2d(curve, t);
+        } catch (const Standard_Failure&) {
+            // Dropped with the degenerate ones below.
+            curve.Nullify();
+        }
+    }
+    curves.erase(std::remove_if(curves.begin(), curves.end(),
+                                [](const ModelData_Curve2d& curve) { return curve.IsNull(); }),
+                 curves.end());
 }
 
 void DWGModelG_TransformPlacement2d(ModelData_Axis2Placement2d& placement, const Transform2d& t)

@@ -3,6 +3,8 @@
 // what they are under a uniform scale and become B-splines otherwise.
 #pragma once
 
+#include <vector>
+
 #include <Convert_ConicToBSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <ModelData_Axis2Placement2d.hxx>
@@ -19,6 +21,12 @@ namespace morva::internal {
 //! ends come together, and any curve under a transform with a non-finite
 //! value, become null.
 void DWGModelG_TransformCurve2d(ModelData_Curve2d& curve, const Transform2d& t);
+
+//! Maps every curve of the list by t, in place, and removes the ones that
+//! come out null, and those the mapping cannot carry (Open CASCADE throws
+//! Standard_Failure for them); the others keep their order. A degenerate t
+//! (one that collapses an axis) leaves no empty curves behind.
+void DWGModelG_TransformCurves2d(std::vector<ModelData_Curve2d>& curves, const Transform2d& t);
 
 //! Maps a conic's placement: the location by t, the directions by its 2x2
 //! part; a mirroring t gives an indirect placement.
