@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "DWGModelG_BlockPath.hxx"
 #include "DWGBase_Types.hxx"
 #include "DWGBase_VoidVisitor.hxx"
 #include "DWGModelG_DisplayOrderKey.hxx"
@@ -53,8 +52,7 @@ public:
     bool VisitEnter(const DWGSchema_Polyline2D& object) override;
     bool VisitEnter(const DWGSchema_Insert& object) override;
     void VisitLeave(const DWGSchema_Insert& object) override;
-    //! Visits the block's entities in sort order itself and returns false. A
-    //! block already on the path being walked is not visited again.
+    //! Visits the block's entities in sort order itself and returns false.
     bool VisitEnter(const DWGSchema_BlockHeader& object) override;
 
     //! Gives the occurrence (entity, current insert path) the next number,
@@ -69,8 +67,6 @@ private:
     DWGModelG_DisplayOrderMap myDisplayOrder;
     const DWGModelG_SortTableIndex& mySortTables;
     DWGModelG_InsertStack myInserts;
-    //! Blocks being visited, outermost first.
-    DWGModelG_BlockPath myPath;
 };
 
 } // namespace morva::internal

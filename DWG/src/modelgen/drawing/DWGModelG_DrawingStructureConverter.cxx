@@ -157,11 +157,6 @@ void DWGModelG_DrawingStructureConverter::PopTransform()
     }
 }
 
-bool DWGModelG_DrawingStructureConverter::IsOnPath(const DWGSchema_BlockHeader* block) const
-{
-    return myPath.Contains(block);
-}
-
 // Curves and points.
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Line& object)
@@ -451,9 +446,7 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_BlockHeader
 {
     const double s = Scale();
     PushComposed(Transform2d(1.0, 0.0, 0.0, 1.0, -s * object.basePoint.x, -s * object.basePoint.y));
-    const bool onPath = IsOnPath(&object);
-    myPath.Push(&object);
-    if (onPath || !Top().IsFinite()) {
+    if (!Top().IsFinite()) {
         return false;
     }
     if (myInserts.IsEmpty() && myBlockReferenceDepth <= 0 && !myFirstBlock) {
@@ -465,7 +458,6 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_BlockHeader
 
 void DWGModelG_DrawingStructureConverter::VisitLeave(const DWGSchema_BlockHeader&)
 {
-    myPath.Pop();
     PopTransform();
 }
 

@@ -17,7 +17,6 @@
 #include <ModelData_DrawingElement.hxx>
 #include <ModelData_DrawingLayer.hxx>
 
-#include "DWGModelG_BlockPath.hxx"
 #include "DWGBase_VoidVisitor.hxx"
 #include "DWGModelG_InsertStack.hxx"
 #include "DWGModelG_LayoutContext.hxx"
@@ -92,7 +91,6 @@ private:
     const Transform2d& Top() const { return myTransforms.back(); }
     void PushComposed(const Transform2d& transform) { myTransforms.push_back(Transform2d::Compose(Top(), transform)); }
     void PopTransform();
-    bool IsOnPath(const DWGSchema_BlockHeader* block) const;
 
     //! Dimensions on the layer of dynamic constraints are not drawn.
     static bool IsConstraintDimension(const DWGSchema_Object& dimension);
@@ -109,8 +107,6 @@ private:
     DWGModelG_InsertStack myInserts;
     bool myFirstBlock = true;
     int64_t myBlockReferenceDepth = 0;
-    //! Blocks entered and not yet left, outermost first.
-    DWGModelG_BlockPath myPath;
 };
 
 } // namespace morva::internal

@@ -1,0 +1,184 @@
+// The transfer of parsed models whose structure a crafted file could give
+// them: objects that name themselves or each other, chains of inserts deeper
+// than any drawing, and blocks that insert the next block twice at every
+// level. Each is transferred as the reader does (product structure, every
+// part's representation, the drawing) on a small stack and within a time
+// that a walk growing with the square of the model, or exponentially, cannot
+// meet.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+
+#include "DWGBase_WalkPath.hxx"
+#include "DWGModelG_ProductStructureBuilder.hxx"
+#include "DWGModelG_ProductStructureVisitorWithConverter.hxx"
+#include "DWGSchema_BlockReference.hxx"
+#include "DWGSchema_Dictionary.hxx"
+#include "DWGSchema_PolylineMesh.hxx"
+#include "DWGSchema_PolylinePFace.hxx"
+#include "DWGSchema_VertexPFace.hxx"
+#include "DrawingTestModel.hxx"
+#include "LogCapture.hxx"
+#include "SmallStack.hxx"
+
+using namespace drawingtest;
+
+namespace {
+
+struct Transferred
+{
+    ModelData_Model model;
+    ModelData_Drawing drawing{nullptr};
+    DWGModelG_DisplayOrderMap displayOrder;
+    std::chrono::steady_clock::duration time{};
+};
+
+// The reader's transfer of the test model, on a thread with a small stack.
+void Transfer(TestModel& test, Transferred& result)
+{
+    const auto start = std::chrono::steady_clock::now();
+    dwgtest::RunOnSmallStack([&] {
+        {
+            DWGModelG_ProductStructureBuilder state(result.model, 1.0);
+            DWGModelG_ProductStructureVisitorWithConverter visitor(state);
+            test.model.modelSpace->Accept(visitor);
+            state.AddRepresentations();
+            // Every part's representation is built.
+            for (const DWGModelG_ProductStructureBuilder::PartBuilder& part : state.FinishedParts()) {
+                const ModelData_Part built = part->Part();
+                if (const ModelData_BRepRepresentation brep = built.BRepRepresentation(); !brep.IsNull()) {
+                    brep.Get();
+                }
+                if (const ModelData_PolyRepresentation poly = built.PolyRepresentation(); !poly.IsNull()) {
+                    poly.Get();
+                }
+            }
+            visitor.DestroyState();
+            DWGModelG_ProductStructureVisitorWithConverter::ReleaseState(state);
+        }
+        result.drawing = test.Build();
+        const DWGModelG_SortTableIndex index = DWGModelG_IndexSortTables(test.model);
+        DWGModelG_DisplayOrderExtractor extractor(index);
+        test.model.modelSpace->Accept(extractor);
+        result.displayOrder = extractor.TakeDisplayOrder();
+    });
+    result.time = std::chrono::steady_clock::now() - start;
+}
+
+std::size_t CurveCount(const ModelData_Drawing& drawing)
+{
+    std::size_t count = 0;
+    const ModelData_DrawingView view = ViewOf(drawing, "Model");
+    if (!view.IsNull()) {
+        for (const auto& element : view.Elements()) {
+            const ModelData_DrawingCurveSet set(element);
+            count += set.IsNull() ? 0 : set.NumberOfCurves();
+        }
+    }
+    return count;
+}
+
+template <typename T>
+T& Child(TestModel& test, DWGSchema_EntityContainer& container)
+{
+    T& object = test.Add<T>();
+    container.children.push_back(&object);
+    return object;
+}
+
+struct CycleCase
+{
+    const char* name;
+    // Adds the objects that name each other to model space.
+    std::function<void(TestModel&, DWGSchema_BlockHeader&)> build;
+};
+
+class HostileStructureCycleTest : public ::testing::TestWithParam<CycleCase>
+{};
+
+TEST_P(HostileStructureCycleTest, ObjectsThatNameThemselvesAreTransferredOncePerPath)
+{
+    TestModel test;
+    auto& modelSpace = test.ModelSpace();
+    test.Line(modelSpace, nullptr, 0, 0, 1, 0);
+    GetParam().build(test, modelSpace);
+    test.Line(modelSpace, nullptr, 0, 1, 1, 1);
+
+    Transferred result;
+    Transfer(test, result);
+    EXPECT_LT(result.time, std::chrono::seconds(5));
+    EXPECT_EQ(CurveCount(result.drawing), 2u);
+}
+
+const CycleCase kCycles[] = {
+    {"BlockReferenceAssociatedWithItself",
+     [](TestModel& test, DWGSchema_BlockHeader& modelSpace) {
+         auto& reference = Child<DWGSchema_BlockReference>(test, modelSpace);
+         reference.blockHeader = &modelSpace;
+         reference.associatedViewport = &reference;
+     }},
+    {"DictionaryListingItself",
+     [](TestModel& test, DWGSchema_BlockHeader& modelSpace) {
+         auto& dictionary = Child<DWGSchema_Dictionary>(test, modelSpace);
+         dictionary.entries = {{"SELF", &dictionary}, {"SPACE", &modelSpace}};
+     }},
+    {"PolygonMeshesListingEachOther",
+     [](TestModel& test, DWGSchema_BlockHeader& modelSpace) {
+         auto& grid = Child<DWGSchema_PolylineMesh>(test, modelSpace);
+         grid.mVertexCount = 2;
+         grid.nVertexCount = 2;
+         auto& faces = Child<DWGSchema_PolylinePFace>(test, modelSpace);
+         Child<DWGSchema_VertexPFace>(test, faces);
+         grid.children.push_back(&faces);
+         faces.children.push_back(&grid);
+         faces.children.push_back(&modelSpace);
+     }},
+    {"BlocksInsertingEachOther",
+     [](TestModel& test, DWGSchema_BlockHeader& modelSpace) {
+         auto& a = test.Block("A");
+         auto& b = test.Block("B");
+         test.Insert(a, nullptr, b, 0, 0);
+         test.Insert(b, nullptr, a, 0, 0);
+         test.Insert(b, nullptr, modelSpace, 0, 0);
+         test.Insert(modelSpace, nullptr, a, 0, 0);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cycles, HostileStructureCycleTest, ::testing::ValuesIn(kCycles),
+                         [](const ::testing::TestParamInfo<CycleCase>& info) { return std::string(info.param.name); });
+
+TEST(HostileStructureTest, AChainOfInsertsDeeperThanTheWalkBoundIsDrawnDownToIt)
+{
+    // Model space holds a line and inserts block 1, which holds a line and
+    // inserts block 2, and so on, 5,000 blocks deep.
+    TestModel test;
+    DWGSchema_BlockHeader* parent = &test.ModelSpace();
+    test.Line(*parent, nullptr, 0, 0, 1, 0);
+    for (int level = 1; level <= 5000; ++level) {
+        auto& block = test.Block("B" + std::to_string(level));
+        test.Insert(*parent, nullptr, block, 0, 1);
+        test.Line(block, nullptr, 0, 0, 1, 0);
+        parent = &block;
+    }
+    dwgtest::LogCapture log;
+    Transferred result;
+    Transfer(test, result);
+    EXPECT_LT(result.time, std::chrono::seconds(5));
+
+    // The layout and model space, then an insert and its block per level.
+    const std::size_t levels = (DWGBase_WalkPath::kMaxDepth - 2) / 2;
+    EXPECT_EQ(CurveCount(result.drawing), levels + 1);
+    // One warning for each walk: the product structure, the display order,
+    // the model layout, and the display order of the test's own walk.
+    EXPECT_EQ(log.records.size(), 4u);
+}
+
+} // namespace
