@@ -18,6 +18,7 @@
 #include <ModelData_PolyRepresentation.hxx>
 
 #include "DWGBase_WalkPath.hxx"
+#include "DWGModelG_OccurrenceBudget.hxx"
 #include "DWGModelG_ProductStructureBuilder.hxx"
 #include "DWGModelG_ProductStructureVisitorWithConverter.hxx"
 #include "DWGSchema_BlockReference.hxx"
@@ -66,7 +67,7 @@ void Transfer(TestModel& test, Transferred& result)
         }
         result.drawing = test.Build();
         const DWGModelG_SortTableIndex index = DWGModelG_IndexSortTables(test.model);
-        DWGModelG_DisplayOrderExtractor extractor(index);
+        DWGModelG_DisplayOrderExtractor extractor(index, test.model.objects.size());
         test.model.modelSpace->Accept(extractor);
         result.displayOrder = extractor.TakeDisplayOrder();
     });
@@ -179,6 +180,43 @@ TEST(HostileStructureTest, AChainOfInsertsDeeperThanTheWalkBoundIsDrawnDownToIt)
     // One warning for each walk: the product structure, the display order,
     // the model layout, and the display order of the test's own walk.
     EXPECT_EQ(log.records.size(), 4u);
+}
+
+TEST(HostileStructureTest, BlocksThatInsertTheNextTwiceAreDrawnWithinTheOccurrenceBudget)
+{
+    // 40 levels of a block holding a line and two inserts of the next block:
+    // 2^40 occurrences of the innermost line, from 166 objects.
+    // After them, model space inserts one more block, whose line comes
+    // after the budget is spent.
+    TestModel test;
+    const auto& late = test.Layer("LATE");
+    auto& modelSpace = test.ModelSpace();
+    DWGSchema_BlockHeader* parent = &modelSpace;
+    for (int level = 1; level <= 40; ++level) {
+        auto& block = test.Block("B" + std::to_string(level));
+        test.Insert(*parent, nullptr, block, 0, 0);
+        test.Insert(*parent, nullptr, block, 1, 0);
+        test.Line(block, nullptr, 0, 0, 1, 0);
+        parent = &block;
+    }
+    auto& lastBlock = test.Block("Last");
+    test.Line(lastBlock, &late, 0, 0, 1, 0);
+    test.Insert(modelSpace, nullptr, lastBlock, 0, 0);
+    dwgtest::LogCapture log;
+    Transferred result;
+    Transfer(test, result);
+    EXPECT_LT(result.time, std::chrono::seconds(10));
+
+    const DWGModelG_OccurrenceBudget budget(test.model.objects.size());
+    EXPECT_GT(CurveCount(result.drawing), budget.Limit() / 4);
+    EXPECT_LE(CurveCount(result.drawing), budget.Limit());
+    EXPECT_GT(result.displayOrder.size(), budget.Limit() / 4);
+    EXPECT_LE(result.displayOrder.size(), budget.Limit());
+    ASSERT_EQ(result.drawing.NumberOfLayers(), 1u);
+    EXPECT_EQ(result.drawing.Layers()[0].NumberOfElements(), 0u);
+    // One warning for the drawing's budget and one for each display-order
+    // walk's.
+    EXPECT_EQ(log.records.size(), 3u);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // What every layout conversion of one drawing build shares: the sheets that
 // received elements of their own layout, the measurement value and length
 // scale, the drawing layer of each layer record, the display order of the
-// model-space entity occurrences, and the paper-space viewports met, each
-// with the sheet of its layout.
+// model-space entity occurrences, the paper-space viewports met, each with
+// the sheet of its layout, and the budget of entity occurrences that all
+// layouts together may place.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <ModelData_DrawingSheet.hxx>
 
 #include "DWGModelG_DisplayOrderKey.hxx"
+#include "DWGModelG_OccurrenceBudget.hxx"
 
 namespace morva::internal {
 
@@ -25,8 +27,9 @@ class DWGSchema_Viewport;
 class DWGModelG_DrawingConverterState
 {
 public:
-    DWGModelG_DrawingConverterState(uint32_t measurement, double lengthScale)
-        : measurement(measurement), lengthScale(lengthScale)
+    //! objectCount: the number of parsed objects, which sizes the budget.
+    DWGModelG_DrawingConverterState(uint32_t measurement, double lengthScale, std::size_t objectCount = 0)
+        : measurement(measurement), lengthScale(lengthScale), occurrences(objectCount)
     {}
 
     std::unordered_set<ModelData_DrawingSheet, Base_HandleHash> addedSheets;
@@ -37,6 +40,7 @@ public:
     DWGModelG_DisplayOrderMap displayOrder;
     //! In the order they were met.
     std::vector<std::pair<ModelData_DrawingSheet, const DWGSchema_Viewport*>> recordedViewports;
+    DWGModelG_OccurrenceBudget occurrences;
 };
 
 } // namespace morva::internal

@@ -453,7 +453,7 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_BlockHeader
         return false;
     }
     myFirstBlock = false;
-    return true;
+    return myContext->state->occurrences.Take(object.children.size(), object.handle);
 }
 
 void DWGModelG_DrawingStructureConverter::VisitLeave(const DWGSchema_BlockHeader&)
@@ -470,10 +470,12 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_Insert& obj
     }
     // Attributes are drawn where the insert's parent block draws them. Only
     // attributes: a definition or any other object in the list is passed over.
-    for (const DWGSchema_Object* attribute : object.attributes) {
-        const auto* attrib = dynamic_cast<const DWGSchema_AttRib*>(attribute);
-        if (attrib && !dynamic_cast<const DWGSchema_AttDef*>(attribute)) {
-            (*this)(*attrib);
+    if (myContext->state->occurrences.Take(object.attributes.size(), object.handle)) {
+        for (const DWGSchema_Object* attribute : object.attributes) {
+            const auto* attrib = dynamic_cast<const DWGSchema_AttRib*>(attribute);
+            if (attrib && !dynamic_cast<const DWGSchema_AttDef*>(attribute)) {
+                (*this)(*attrib);
+            }
         }
     }
     const ModelData_Transformation placement = DWGModelG_StyleResolver::InsertTransformation(object, Scale());

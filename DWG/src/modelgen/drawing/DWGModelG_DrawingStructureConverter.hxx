@@ -5,7 +5,9 @@
 // in the XY plane becomes curves, points, texts, hatches, dimensions or
 // leaders with its appearance and drawing layer, collected in the
 // accumulator. Paper-space viewports are recorded in the shared state, not
-// drawn.
+// drawn. Every block entered takes its entities, and every insert its
+// attributes, from the occurrence budget of the shared state; once that is
+// spent, blocks and attributes are no longer drawn.
 #pragma once
 
 #include <cstdint>
