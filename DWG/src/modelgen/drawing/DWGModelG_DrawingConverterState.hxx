@@ -2,8 +2,8 @@
 // received elements of their own layout, the measurement value and length
 // scale, the drawing layer of each layer record, the display order of the
 // model-space entity occurrences, the paper-space viewports met, each with
-// the sheet of its layout, and the budget of entity occurrences that all
-// layouts together may place.
+// the sheet of its layout, the budget of entity occurrences that all layouts
+// together may place, and the count of entities left out.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +41,8 @@ public:
     //! In the order they were met.
     std::vector<std::pair<ModelData_DrawingSheet, const DWGSchema_Viewport*>> recordedViewports;
     DWGModelG_OccurrenceBudget occurrences;
+    //! Entities left out because the SDK refused their geometry.
+    std::size_t entitiesLeftOut = 0;
 };
 
 } // namespace morva::internal

@@ -7,7 +7,9 @@
 // accumulator. Paper-space viewports are recorded in the shared state, not
 // drawn. Every block entered takes its entities, and every insert its
 // attributes, from the occurrence budget of the shared state; once that is
-// spent, blocks and attributes are no longer drawn.
+// spent, blocks and attributes are no longer drawn. An entity whose geometry
+// the SDK refuses while it is converted or placed is left out (what it added
+// before stays) and logged with its handle.
 #pragma once
 
 #include <cstdint>
@@ -93,6 +95,14 @@ private:
     const Transform2d& Top() const { return myTransforms.back(); }
     void PushComposed(const Transform2d& transform) { myTransforms.push_back(Transform2d::Compose(Top(), transform)); }
     void PopTransform();
+
+    //! Runs the conversion of one entity. When the SDK's geometry refuses it
+    //! (Standard_Failure), or the accumulator drops one of its elements, the
+    //! entity's handle is logged (level 3, the first twenty of a build) and
+    //! the walk goes on.
+    template <typename Conversion>
+    void Guarded(const DWGSchema_Object& entity, Conversion&& conversion);
+    void LogLeftOut(const DWGSchema_Object& entity, const char* reason);
 
     //! Dimensions on the layer of dynamic constraints are not drawn.
     static bool IsConstraintDimension(const DWGSchema_Object& dimension);
