@@ -207,16 +207,42 @@ TEST(HostileStructureTest, BlocksThatInsertTheNextTwiceAreDrawnWithinTheOccurren
     Transfer(test, result);
     EXPECT_LT(result.time, std::chrono::seconds(10));
 
+    // The walks went on until the budget was spent: a line and the two
+    // inserts beside it cost at most 3 x 41 units.
     const DWGModelG_OccurrenceBudget budget(test.model.objects.size());
-    EXPECT_GT(CurveCount(result.drawing), budget.Limit() / 4);
+    EXPECT_GE(CurveCount(result.drawing), budget.Limit() / (3 * 41));
     EXPECT_LE(CurveCount(result.drawing), budget.Limit());
-    EXPECT_GT(result.displayOrder.size(), budget.Limit() / 4);
+    EXPECT_GE(result.displayOrder.size(), budget.Limit() / (3 * 41));
     EXPECT_LE(result.displayOrder.size(), budget.Limit());
     ASSERT_EQ(result.drawing.NumberOfLayers(), 1u);
     EXPECT_EQ(result.drawing.Layers()[0].NumberOfElements(), 0u);
     // One warning for the drawing's budget and one for each display-order
     // walk's.
     EXPECT_EQ(log.records.size(), 3u);
+}
+
+TEST(HostileStructureTest, AWideExpansionIsDrawnUpToTheBudgetOneBlockAtATime)
+{
+    // A block of 1,000 lines inserted 1,000 times in model space: a million
+    // occurrences, each through one insert, from 2,003 objects.
+    TestModel test;
+    auto& modelSpace = test.ModelSpace();
+    auto& block = test.Block("B");
+    for (int i = 0; i < 1000; ++i) {
+        test.Line(block, nullptr, i, 0, i + 1, 0);
+    }
+    for (int i = 0; i < 1000; ++i) {
+        test.Insert(modelSpace, nullptr, block, 0, i);
+    }
+    dwgtest::LogCapture log;
+    const ModelData_Drawing drawing = test.Build();
+
+    // Model space takes a unit for each insert, each block two per line,
+    // until a block no longer fits.
+    const DWGModelG_OccurrenceBudget budget(test.model.objects.size());
+    const uint64_t blocks = (budget.Limit() - 1000) / 2000;
+    EXPECT_EQ(CurveCount(drawing), blocks * 1000);
+    EXPECT_EQ(log.records.size(), 2u);
 }
 
 } // namespace

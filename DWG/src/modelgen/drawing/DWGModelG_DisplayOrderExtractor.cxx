@@ -156,7 +156,7 @@ bool DWGModelG_DisplayOrderExtractor::VisitEnter(const DWGSchema_BlockHeader& ob
                             [](const auto& a, const auto& b) { return a.first == b.first; }),
                 keyed.end());
 
-    if (!myBudget.Take(keyed.size(), object.handle)) {
+    if (!myBudget.Take(keyed.size(), myInserts.Size(), object.handle)) {
         return false;
     }
     for (const auto& [key, entity] : keyed) {

@@ -529,7 +529,7 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_BlockHeader
         return false;
     }
     myFirstBlock = false;
-    return myContext->state->occurrences.Take(object.children.size(), object.handle);
+    return myContext->state->occurrences.Take(object.children.size(), myInserts.Size(), object.handle);
 }
 
 void DWGModelG_DrawingStructureConverter::VisitLeave(const DWGSchema_BlockHeader&)
@@ -546,7 +546,7 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_Insert& obj
     }
     // Attributes are drawn where the insert's parent block draws them. Only
     // attributes: a definition or any other object in the list is passed over.
-    if (myContext->state->occurrences.Take(object.attributes.size(), object.handle)) {
+    if (myContext->state->occurrences.Take(object.attributes.size(), myInserts.Size(), object.handle)) {
         for (const DWGSchema_Object* attribute : object.attributes) {
             const auto* attrib = dynamic_cast<const DWGSchema_AttRib*>(attribute);
             if (attrib && !dynamic_cast<const DWGSchema_AttDef*>(attribute)) {

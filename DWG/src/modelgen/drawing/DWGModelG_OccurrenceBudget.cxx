@@ -15,10 +15,13 @@ DWGModelG_OccurrenceBudget::DWGModelG_OccurrenceBudget(std::size_t objectCount)
     myLimit = std::max(kMinimum, std::min(objects, most) * kPerObject);
 }
 
-bool DWGModelG_OccurrenceBudget::Take(std::size_t count, uint64_t handle)
+bool DWGModelG_OccurrenceBudget::Take(std::size_t count, std::size_t insertDepth, uint64_t handle)
 {
-    if (!mySpent && count <= myLimit - myUsed) {
-        myUsed += count;
+    // Within the limit, neither product can wrap.
+    const uint64_t left = myLimit - myUsed;
+    const uint64_t each = static_cast<uint64_t>(insertDepth) + 1;
+    if (!mySpent && (count == 0 || (each <= left && count <= left / each))) {
+        myUsed += count * each;
         return true;
     }
     if (!mySpent) {
@@ -29,7 +32,7 @@ bool DWGModelG_OccurrenceBudget::Take(std::size_t count, uint64_t handle)
                                         + " is left out of the drawing, with every block and attribute after it: the"
                                           " drawing has placed "
                                         + std::to_string(myUsed) + " of the " + std::to_string(myLimit)
-                                        + " entity occurrences it allows";
+                                        + " units of entity occurrences it allows";
             logger.ForcedLog(Base_Logger::Warning, Base_UTF16String(message), MORVA_SOURCE_LOCATION);
         }
     }
