@@ -18,6 +18,7 @@
 #include <ModelData_PolyRepresentation.hxx>
 
 #include "DWGBase_WalkPath.hxx"
+#include "DWGModelG_MeshConversion.hxx"
 #include "DWGModelG_OccurrenceBudget.hxx"
 #include "DWGModelG_ProductStructureBuilder.hxx"
 #include "DWGModelG_ProductStructureVisitorWithConverter.hxx"
@@ -219,6 +220,33 @@ TEST(HostileStructureTest, BlocksThatInsertTheNextTwiceAreDrawnWithinTheOccurren
     // One warning for the drawing's budget and one for each display-order
     // walk's.
     EXPECT_EQ(log.records.size(), 3u);
+}
+
+TEST(HostileStructureTest, APolyfaceMeshListingAnInsertBuildsFromItsOwnVerticesOnly)
+{
+    // The mesh's list holds a vertex and an insert of the first of 40 blocks
+    // that each insert the next twice, each with a vertex of its own.
+    TestModel test;
+    auto& modelSpace = test.ModelSpace();
+    auto& mesh = Child<DWGSchema_PolylinePFace>(test, modelSpace);
+    Child<DWGSchema_VertexPFace>(test, mesh);
+    auto& first = test.Block("B1");
+    auto& insert = Child<DWGSchema_Insert>(test, mesh);
+    insert.blockHeader = &first;
+    DWGSchema_BlockHeader* block = &first;
+    for (int level = 2; level <= 40; ++level) {
+        auto& next = test.Block("B" + std::to_string(level));
+        Child<DWGSchema_VertexPFace>(test, *block);
+        test.Insert(*block, nullptr, next, 0, 0);
+        test.Insert(*block, nullptr, next, 1, 0);
+        block = &next;
+    }
+    Transferred result;
+    Transfer(test, result);
+    EXPECT_LT(result.time, std::chrono::seconds(5));
+    const ModelData_IndexedTriangleSet set = DWGModelG_MeshFromPolyFaceMesh(mesh, 1.0);
+    EXPECT_TRUE(set.IsValidIndex(0));
+    EXPECT_FALSE(set.IsValidIndex(1));
 }
 
 TEST(HostileStructureTest, AWideExpansionIsDrawnUpToTheBudgetOneBlockAtATime)
