@@ -1,8 +1,10 @@
 // The visitor interface over every schema class: a leaf operation per class
 // and an enter/leave pair per container class. Objects dispatch into it with
 // Accept; containers call VisitEnter, their children when it returned true,
-// then VisitLeave.
+// then VisitLeave, all through VisitContainer, which keeps the walk's path.
 #pragma once
+
+#include "DWGBase_WalkPath.hxx"
 
 namespace morva::internal {
 
@@ -164,6 +166,38 @@ public:
     virtual void VisitLeave(const DWGSchema_ComplexEntity& object) = 0;
     virtual void VisitLeave(const DWGSchema_BlockReference& object) = 0;
     virtual void VisitLeave(const DWGSchema_BlockHeader& object) = 0;
+
+    //! The containers this visitor's walk has entered and not yet left,
+    //! outermost first; a container is on it while its VisitEnter, its
+    //! children and its VisitLeave run.
+    const DWGBase_WalkPath& WalkPath() const noexcept { return myPath; }
+
+    //! What the Accept of every container does: VisitEnter, the children
+    //! (acceptChildren) when it returned true, then VisitLeave. A container
+    //! already on the walk's path, or one that would take the path deeper
+    //! than DWGBase_WalkPath::kMaxDepth, is not entered: none of the three
+    //! runs.
+    template <typename Container, typename AcceptChildren>
+    void VisitContainer(const Container& container, AcceptChildren&& acceptChildren)
+    {
+        if (!myPath.Enter(container)) {
+            return;
+        }
+        const LeaveOnExit leave{myPath};
+        if (VisitEnter(container)) {
+            acceptChildren();
+        }
+        VisitLeave(container);
+    }
+
+private:
+    struct LeaveOnExit
+    {
+        DWGBase_WalkPath& path;
+        ~LeaveOnExit() { path.Leave(); }
+    };
+
+    DWGBase_WalkPath myPath;
 };
 
 } // namespace morva::internal

@@ -8,10 +8,7 @@ DWGSchema_BlockHeader::~DWGSchema_BlockHeader() = default;
 
 void DWGSchema_BlockHeader::Accept(DWGBase_EntityVisitor& visitor) const
 {
-    if (visitor.VisitEnter(*this)) {
-        AcceptChildren(visitor);
-    }
-    visitor.VisitLeave(*this);
+    visitor.VisitContainer(*this, [&] { AcceptChildren(visitor); });
 }
 
 } // namespace morva::internal

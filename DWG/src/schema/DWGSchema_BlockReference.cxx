@@ -19,10 +19,7 @@ void DWGSchema_BlockReference::AcceptReferenced(DWGBase_EntityVisitor& visitor) 
 
 void DWGSchema_BlockReference::Accept(DWGBase_EntityVisitor& visitor) const
 {
-    if (visitor.VisitEnter(*this)) {
-        AcceptReferenced(visitor);
-    }
-    visitor.VisitLeave(*this);
+    visitor.VisitContainer(*this, [&] { AcceptReferenced(visitor); });
 }
 
 } // namespace morva::internal

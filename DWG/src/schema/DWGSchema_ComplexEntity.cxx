@@ -9,8 +9,7 @@ DWGSchema_ComplexEntity::~DWGSchema_ComplexEntity() = default;
 void DWGSchema_ComplexEntity::Accept(DWGBase_EntityVisitor& visitor) const
 {
     // Nothing to descend into, whatever the visitor answers.
-    static_cast<void>(visitor.VisitEnter(*this));
-    visitor.VisitLeave(*this);
+    visitor.VisitContainer(*this, [] {});
 }
 
 } // namespace morva::internal

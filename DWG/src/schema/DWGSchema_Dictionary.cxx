@@ -8,14 +8,13 @@ DWGSchema_Dictionary::~DWGSchema_Dictionary() = default;
 
 void DWGSchema_Dictionary::Accept(DWGBase_EntityVisitor& visitor) const
 {
-    if (visitor.VisitEnter(*this)) {
+    visitor.VisitContainer(*this, [&] {
         for (const auto& entry : entries) {
             if (entry.second) {
                 entry.second->Accept(visitor);
             }
         }
-    }
-    visitor.VisitLeave(*this);
+    });
 }
 
 } // namespace morva::internal

@@ -9,10 +9,11 @@ DWGSchema_Insert::~DWGSchema_Insert() = default;
 
 void DWGSchema_Insert::Accept(DWGBase_EntityVisitor& visitor) const
 {
-    if (visitor.VisitEnter(*this) && blockHeader) {
-        blockHeader->Accept(visitor);
-    }
-    visitor.VisitLeave(*this);
+    visitor.VisitContainer(*this, [&] {
+        if (blockHeader) {
+            blockHeader->Accept(visitor);
+        }
+    });
 }
 
 } // namespace morva::internal

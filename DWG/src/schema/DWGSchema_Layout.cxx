@@ -9,10 +9,11 @@ DWGSchema_Layout::~DWGSchema_Layout() = default;
 
 void DWGSchema_Layout::Accept(DWGBase_EntityVisitor& visitor) const
 {
-    if (visitor.VisitEnter(*this) && paperSpaceBlock) {
-        paperSpaceBlock->Accept(visitor);
-    }
-    visitor.VisitLeave(*this);
+    visitor.VisitContainer(*this, [&] {
+        if (paperSpaceBlock) {
+            paperSpaceBlock->Accept(visitor);
+        }
+    });
 }
 
 } // namespace morva::internal

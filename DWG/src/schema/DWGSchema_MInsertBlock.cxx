@@ -8,10 +8,7 @@ DWGSchema_MInsertBlock::~DWGSchema_MInsertBlock() = default;
 
 void DWGSchema_MInsertBlock::Accept(DWGBase_EntityVisitor& visitor) const
 {
-    if (visitor.VisitEnter(*this)) {
-        AcceptReferenced(visitor);
-    }
-    visitor.VisitLeave(*this);
+    visitor.VisitContainer(*this, [&] { AcceptReferenced(visitor); });
 }
 
 } // namespace morva::internal

@@ -8,10 +8,7 @@ DWGSchema_Polyline2D::~DWGSchema_Polyline2D() = default;
 
 void DWGSchema_Polyline2D::Accept(DWGBase_EntityVisitor& visitor) const
 {
-    if (visitor.VisitEnter(*this)) {
-        AcceptChildren(visitor);
-    }
-    visitor.VisitLeave(*this);
+    visitor.VisitContainer(*this, [&] { AcceptChildren(visitor); });
 }
 
 } // namespace morva::internal

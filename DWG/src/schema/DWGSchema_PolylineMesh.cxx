@@ -8,10 +8,7 @@ DWGSchema_PolylineMesh::~DWGSchema_PolylineMesh() = default;
 
 void DWGSchema_PolylineMesh::Accept(DWGBase_EntityVisitor& visitor) const
 {
-    if (visitor.VisitEnter(*this)) {
-        AcceptChildren(visitor);
-    }
-    visitor.VisitLeave(*this);
+    visitor.VisitContainer(*this, [&] { AcceptChildren(visitor); });
 }
 
 } // namespace morva::internal

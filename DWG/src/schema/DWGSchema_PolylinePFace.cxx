@@ -8,10 +8,7 @@ DWGSchema_PolylinePFace::~DWGSchema_PolylinePFace() = default;
 
 void DWGSchema_PolylinePFace::Accept(DWGBase_EntityVisitor& visitor) const
 {
-    if (visitor.VisitEnter(*this)) {
-        AcceptChildren(visitor);
-    }
-    visitor.VisitLeave(*this);
+    visitor.VisitContainer(*this, [&] { AcceptChildren(visitor); });
 }
 
 } // namespace morva::internal

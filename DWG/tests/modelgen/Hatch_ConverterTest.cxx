@@ -575,11 +575,11 @@ TEST(HatchConverterTest, AHatchWithoutPathsIsSortedIntoNothing)
     EXPECT_EQ(converted.Pattern(), ModelData_DrawingHatch::ISO02);
 }
 
-TEST(HatchConverterTest, WhenTheSorterFailsTheContoursStayOnAPlainHatch)
+TEST(HatchConverterTest, APathThatLostItsEdgesKeepsThePatternOfItsHatch)
 {
     // Two external paths go to the sorter; the second gives a contour
-    // without curves (its only arc has no range), which the sorter cannot
-    // classify.
+    // without curves (its only arc has no range), which bounds nothing and
+    // is typed outer.
     Base_Handle<DWGSchema_Circle> rangeless;
     DWGSchema_Circle::Create(rangeless);
     rangeless->radius = 1.0;
@@ -593,9 +593,34 @@ TEST(HatchConverterTest, WhenTheSorterFailsTheContoursStayOnAPlainHatch)
 
     const ModelData_DrawingHatch converted = ConvertHatch(hatch, 1, 1.0);
     ASSERT_EQ(converted.NumberOfContours(), 3u);
+    EXPECT_EQ(converted.Contour(0).NumberOfCurves(), 0u);
+    EXPECT_EQ(converted.TypeOfContour(0), ModelData_DrawingHatch::Outer);
+    ExpectPoint(FirstPoint(converted, 1), 0, 0);
+    EXPECT_EQ(converted.TypeOfContour(1), ModelData_DrawingHatch::Outer);
+    ExpectPoint(FirstPoint(converted, 2), 2, 2);
+    EXPECT_EQ(converted.TypeOfContour(2), ModelData_DrawingHatch::Inner);
+    EXPECT_NE(converted.Pattern(), ModelData_DrawingHatch().Pattern());
+    EXPECT_EQ(converted.Style(), ModelData_DrawingHatch::Double);
+    EXPECT_DOUBLE_EQ(converted.Angle(), 0.5);
+}
+
+TEST(HatchConverterTest, WhenTheSorterFailsTheContoursStayOnAPlainHatch)
+{
+    // Two external paths go to the sorter; the second is an arc that
+    // reaches past the largest double, which the sorter cannot classify.
+    DWGSchema_Hatch hatch;
+    SetPattern(hatch, "ANSI31", 2.0, 0.0, 6.35);
+    hatch.doubled = true;
+    hatch.patternAngle = 0.5;
+    AddEdgePath(hatch, Square(2, 2, 1), 1);
+    AddEdgePath(hatch, {Arc(1.7e308, 0, 1.7e308, 0.0, 1.0, true)}, 1);
+    AddEdgePath(hatch, Square(0, 0, 10), 0);
+
+    const ModelData_DrawingHatch converted = ConvertHatch(hatch, 1, 1.0);
+    ASSERT_EQ(converted.NumberOfContours(), 3u);
     ExpectPoint(FirstPoint(converted, 0), 2, 2);
     EXPECT_EQ(converted.TypeOfContour(0), ModelData_DrawingHatch::Outer);
-    EXPECT_EQ(converted.Contour(1).NumberOfCurves(), 0u);
+    EXPECT_EQ(converted.Contour(1).NumberOfCurves(), 1u);
     EXPECT_EQ(converted.TypeOfContour(1), ModelData_DrawingHatch::Outer);
     ExpectPoint(FirstPoint(converted, 2), 0, 0);
     EXPECT_EQ(converted.TypeOfContour(2), ModelData_DrawingHatch::Inner);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 #include <Standard_DomainError.hxx>
@@ -104,12 +108,149 @@ TEST(Algo_DrawingHatchContoursSorterTest, ContoursItCannotClassify)
     EXPECT_FALSE(sorter.HasNext());
     EXPECT_THROW(sorter.Next(), Standard_NoMoreObject);
 
-    Algo_DrawingHatchContoursSorter withEmpty;
-    withEmpty.Add(Rectangle(0, 0, 1, 1));
-    withEmpty.Add(ModelData_DrawingPiecewiseContour());
-    EXPECT_THROW(withEmpty.HasNext(), Standard_DomainError);
-    EXPECT_THROW(withEmpty.Next(), Standard_DomainError);
+    // A contour that reaches past the largest double.
+    const ModelData_DrawingPiecewiseContour beyond = Circle(1.7e308, 0, 1.7e308);
+    Algo_DrawingHatchContoursSorter withBeyond;
+    withBeyond.Add(Rectangle(0, 0, 1, 1));
+    withBeyond.Add(beyond);
+    EXPECT_THROW(withBeyond.HasNext(), Standard_DomainError);
+    EXPECT_THROW(withBeyond.Next(), Standard_DomainError);
 }
+
+TEST(Algo_DrawingHatchContoursSorterTest, AContourWithoutCurvesNestsNowhereAndTheOthersStillSort)
+{
+    const ModelData_DrawingPiecewiseContour empty;
+    const ModelData_DrawingPiecewiseContour hole = Rectangle(2, 2, 2, 2);
+    const ModelData_DrawingPiecewiseContour outer = Rectangle(0, 0, 10, 10);
+    const std::vector<Algo_DrawingHatchContoursSorter::ContourWithType> expected{
+        {empty, ModelData_DrawingHatch::Outer}, {outer, ModelData_DrawingHatch::Outer},
+        {hole, ModelData_DrawingHatch::Inner}};
+    EXPECT_EQ(SortAll({hole, empty, outer}), expected);
+}
+
+// Squares nested as a random tree: every child lies inside its parent, away
+// from its edges, and apart from its siblings. Its depth is known from the
+// tree, and so are its type and its place in the order.
+TEST(Algo_DrawingHatchContoursSorterTest, ContoursNestedAsATreeSortByTheirDepth)
+{
+    std::mt19937 random(15);
+    struct Square
+    {
+        double x, y, size;
+        std::size_t depth;
+    };
+    std::vector<Square> squares{{0.0, 0.0, 1e6, 0}};
+    for (std::size_t k = 0; squares.size() < 400 && k < squares.size(); ++k) {
+        // Up to three children side by side in the lower half of the square,
+        // three for the outermost.
+        const Square parent = squares[k];
+        const int children = k == 0 ? 3 : std::uniform_int_distribution<int>(0, 3)(random);
+        const double size = parent.size / 8.0;
+        for (int c = 0; c < children && parent.size > 1e-2; ++c) {
+            squares.push_back({parent.x + size * (1 + 2.5 * c), parent.y + size, size, parent.depth + 1});
+        }
+    }
+    std::shuffle(squares.begin(), squares.end(), random);
+    std::vector<ModelData_DrawingPiecewiseContour> contours;
+    for (const Square& square : squares) {
+        contours.push_back(Rectangle(square.x, square.y, square.size, square.size));
+    }
+    const auto sorted = SortAll(contours);
+    ASSERT_EQ(sorted.size(), squares.size());
+    ASSERT_GT(squares.size(), 100u);
+
+    // Outermost first, and in added order within a level.
+    std::vector<std::size_t> expected(squares.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        expected[i] = i;
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](std::size_t a, std::size_t b) { return squares[a].depth < squares[b].depth; });
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        const std::size_t i = expected[k];
+        EXPECT_EQ(sorted[k].first, contours[i]) << "at " << k;
+        EXPECT_EQ(sorted[k].second, squares[i].depth % 2 == 0 ? ModelData_DrawingHatch::Outer
+                                                               : ModelData_DrawingHatch::Inner)
+            << "at " << k;
+    }
+}
+
+struct LargeHatch
+{
+    const char* name;
+    // The i-th of n contours.
+    ModelData_DrawingPiecewiseContour (*contour)(int i, int n);
+    // How many of the others it lies inside; null when that is not the point.
+    int (*depth)(int i, int n);
+};
+
+class Algo_DrawingHatchContoursSorterLargeTest : public ::testing::TestWithParam<LargeHatch>
+{};
+
+// 50,000 paths, as a hatch of a couple of megabytes holds: a sorter that
+// compares every pair takes seconds, and hours where their boxes nest. The
+// bound leaves room for the sanitizer build on a busy machine.
+TEST_P(Algo_DrawingHatchContoursSorterLargeTest, FiftyThousandPathsSortInAMomentWhateverTheirLayout)
+{
+    constexpr int kPaths = 50000;
+    std::vector<ModelData_DrawingPiecewiseContour> contours;
+    contours.reserve(kPaths);
+    for (int i = 0; i < kPaths; ++i) {
+        contours.push_back(GetParam().contour(i, kPaths));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const auto sorted = SortAll(contours);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    ASSERT_EQ(sorted.size(), contours.size());
+    if (!GetParam().depth) {
+        return;
+    }
+
+    // Outermost first, and in added order within a level.
+    std::vector<int> expected(kPaths);
+    for (int i = 0; i < kPaths; ++i) {
+        expected[static_cast<std::size_t>(i)] = i;
+    }
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        return GetParam().depth(a, kPaths) < GetParam().depth(b, kPaths);
+    });
+    std::size_t wrong = 0;
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        const int i = expected[k];
+        const auto type = GetParam().depth(i, kPaths) % 2 == 0 ? ModelData_DrawingHatch::Outer
+                                                                 : ModelData_DrawingHatch::Inner;
+        wrong += sorted[k].first == contours[static_cast<std::size_t>(i)] && sorted[k].second == type ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
+const LargeHatch kLargeHatches[] = {
+    {"ApartInAGrid", [](int i, int) { return Rectangle(2.0 * (i % 250), 2.0 * (i / 250), 1, 1); },
+     [](int, int) { return 0; }},
+    {"AllOnOnePlace", [](int, int) { return Rectangle(0, 0, 1, 1); }, [](int, int) { return 0; }},
+    {"EachInsideTheNext", [](int i, int) { return Rectangle(-i, -i, 1 + 2.0 * i, 1 + 2.0 * i); },
+     [](int i, int n) { return n - 1 - i; }},
+    // One box for all, each a different area, and none inside another: the
+    // bottom side shared, a top side that moves right as it grows.
+    {"OneBoxForAll",
+     [](int i, int n) {
+         const double b = 0.25 * i / n;
+         const double a = 0.5 + 0.5 * i / n;
+         ModelData_DrawingPiecewiseContour contour;
+         contour.AddCurve(Segment(0, 0, 1, 0));
+         contour.AddCurve(Segment(1, 0, a, 1));
+         contour.AddCurve(Segment(a, 1, b, 1));
+         contour.AddCurve(Segment(b, 1, 0, 0));
+         return contour;
+     },
+     nullptr},
+    // Every box holds the common middle, none holds another.
+    {"CrossingEachOther", [](int i, int n) { return Rectangle(-i, -(n - i), 2.0 * i + 1, 2.0 * (n - i) + 1); },
+     [](int, int) { return 0; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Algo_DrawingHatchContoursSorterLargeTest, ::testing::ValuesIn(kLargeHatches),
+                         [](const ::testing::TestParamInfo<LargeHatch>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace morva

@@ -79,12 +79,12 @@ ModelData_Drawing& DWGModelG_BuildDrawing(const DWGModelG_DrawingBuildParameters
     ModelData_AppearanceRepository& repository = parameters.repository ? *parameters.repository : ownRepository;
 
     const DWGModelG_SortTableIndex sortTables = DWGModelG_IndexSortTables(model);
-    DWGModelG_DisplayOrderExtractor extractor(sortTables);
+    DWGModelG_DisplayOrderExtractor extractor(sortTables, model.objects.size());
     if (model.modelSpace) {
         model.modelSpace->Accept(extractor);
     }
 
-    DWGModelG_DrawingConverterState state(model.measurement, parameters.lengthScale);
+    DWGModelG_DrawingConverterState state(model.measurement, parameters.lengthScale, model.objects.size());
     state.codePage = model.codePage;
     state.displayOrder = extractor.TakeDisplayOrder();
 

@@ -130,10 +130,6 @@ void DWGModelG_DisplayOrderExtractor::VisitLeave(const DWGSchema_Insert&)
 
 bool DWGModelG_DisplayOrderExtractor::VisitEnter(const DWGSchema_BlockHeader& object)
 {
-    if (myPath.Contains(&object)) {
-        return false;
-    }
-
     // The sort key of every entity: the one the block's sort table gives
     // (the first when it lists an entity twice), else the entity's handle.
     std::vector<std::pair<uint64_t, const DWGSchema_BaseEntity*>> keyed;
@@ -160,11 +156,12 @@ bool DWGModelG_DisplayOrderExtractor::VisitEnter(const DWGSchema_BlockHeader& ob
                             [](const auto& a, const auto& b) { return a.first == b.first; }),
                 keyed.end());
 
-    myPath.Push(&object);
+    if (!myBudget.Take(keyed.size(), myInserts.Size(), object.handle)) {
+        return false;
+    }
     for (const auto& [key, entity] : keyed) {
         entity->Accept(*this);
     }
-    myPath.Pop();
     return false;
 }
 

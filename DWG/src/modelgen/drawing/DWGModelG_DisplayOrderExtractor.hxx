@@ -2,17 +2,19 @@
 // depth-first walk that takes each block's entities in the order of the
 // block's sort table (entities the table does not list by their own handle)
 // and numbers the contents of an inserted block where the insert stands.
+// Every block entered takes its entities from an occurrence budget; once
+// that is spent, the numbering stops.
 #pragma once
 
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
-#include "DWGModelG_BlockPath.hxx"
 #include "DWGBase_Types.hxx"
 #include "DWGBase_VoidVisitor.hxx"
 #include "DWGModelG_DisplayOrderKey.hxx"
 #include "DWGModelG_InsertStack.hxx"
+#include "DWGModelG_OccurrenceBudget.hxx"
 #include "DWGSchema_SortentsTable.hxx"
 
 namespace morva::internal {
@@ -24,7 +26,9 @@ using DWGModelG_SortTableIndex =
 class DWGModelG_DisplayOrderExtractor : public DWGBase_VoidVisitor<1>
 {
 public:
-    explicit DWGModelG_DisplayOrderExtractor(const DWGModelG_SortTableIndex& sortTables) : mySortTables(sortTables)
+    //! objectCount: the number of parsed objects, which sizes the budget.
+    explicit DWGModelG_DisplayOrderExtractor(const DWGModelG_SortTableIndex& sortTables, std::size_t objectCount = 0)
+        : mySortTables(sortTables), myBudget(objectCount)
     {}
 
     using DWGBase_VoidVisitor<1>::operator();
@@ -53,8 +57,8 @@ public:
     bool VisitEnter(const DWGSchema_Polyline2D& object) override;
     bool VisitEnter(const DWGSchema_Insert& object) override;
     void VisitLeave(const DWGSchema_Insert& object) override;
-    //! Visits the block's entities in sort order itself and returns false. A
-    //! block already on the path being walked is not visited again.
+    //! Visits the block's entities in sort order itself (when the budget
+    //! has them) and returns false.
     bool VisitEnter(const DWGSchema_BlockHeader& object) override;
 
     //! Gives the occurrence (entity, current insert path) the next number,
@@ -69,8 +73,7 @@ private:
     DWGModelG_DisplayOrderMap myDisplayOrder;
     const DWGModelG_SortTableIndex& mySortTables;
     DWGModelG_InsertStack myInserts;
-    //! Blocks being visited, outermost first.
-    DWGModelG_BlockPath myPath;
+    DWGModelG_OccurrenceBudget myBudget;
 };
 
 } // namespace morva::internal

@@ -1,8 +1,9 @@
 // What every layout conversion of one drawing build shares: the sheets that
 // received elements of their own layout, the measurement value, the code page
-// and the length scale, the drawing layer of each layer record, the display order of the
-// model-space entity occurrences, and the paper-space viewports met, each
-// with the sheet of its layout.
+// and the length scale, the drawing layer of each layer record, the display
+// order of the model-space entity occurrences, the paper-space viewports met,
+// each with the sheet of its layout, the budget of entity occurrences that all
+// layouts together may place, and the count of entities left out.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 #include "DWGGGeom_CodePageRepair.hxx"
 #include "DWGModelG_DisplayOrderKey.hxx"
+#include "DWGModelG_OccurrenceBudget.hxx"
 
 namespace morva::internal {
 
@@ -26,8 +28,9 @@ class DWGSchema_Viewport;
 class DWGModelG_DrawingConverterState
 {
 public:
-    DWGModelG_DrawingConverterState(uint32_t measurement, double lengthScale)
-        : measurement(measurement), lengthScale(lengthScale)
+    //! objectCount: the number of parsed objects, which sizes the budget.
+    DWGModelG_DrawingConverterState(uint32_t measurement, double lengthScale, std::size_t objectCount = 0)
+        : measurement(measurement), lengthScale(lengthScale), occurrences(objectCount)
     {}
 
     std::unordered_set<ModelData_DrawingSheet, Base_HandleHash> addedSheets;
@@ -41,6 +44,9 @@ public:
     DWGModelG_DisplayOrderMap displayOrder;
     //! In the order they were met.
     std::vector<std::pair<ModelData_DrawingSheet, const DWGSchema_Viewport*>> recordedViewports;
+    DWGModelG_OccurrenceBudget occurrences;
+    //! Entities left out because the SDK refused their geometry.
+    std::size_t entitiesLeftOut = 0;
 };
 
 } // namespace morva::internal

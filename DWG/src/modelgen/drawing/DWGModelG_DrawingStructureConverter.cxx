@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include <Base_Logger.hxx>
 #include <ElCLib.hxx>
 #include <ModelData_Axis2Placement2d.hxx>
 #include <ModelData_Circle2d.hxx>
@@ -12,6 +14,7 @@
 #include <ModelData_Point2d.hxx>
 #include <ModelData_Transformation.hxx>
 #include <ModelData_TrimmedCurve2d.hxx>
+#include <Standard_Failure.hxx>
 #include <gp_Mat.hxx>
 #include <gp_Pnt2d.hxx>
 #include <gp_XYZ.hxx>
@@ -61,6 +64,10 @@ namespace {
 
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 constexpr double kPi = 3.14159265358979323846;
+
+// Entities left out are logged, but not without end: a badly damaged file
+// would otherwise flood the log.
+constexpr std::size_t kLoggedLeftOut = 20;
 
 bool Within(double value, double tolerance)
 {
@@ -157,131 +164,171 @@ void DWGModelG_DrawingStructureConverter::PopTransform()
     }
 }
 
-bool DWGModelG_DrawingStructureConverter::IsOnPath(const DWGSchema_BlockHeader* block) const
+template <typename Conversion>
+void DWGModelG_DrawingStructureConverter::Guarded(const DWGSchema_Object& entity, Conversion&& conversion)
 {
-    return myPath.Contains(block);
+    const std::size_t dropped = myAccumulator.DroppedCount();
+    try {
+        conversion();
+    } catch (const Standard_Failure& failure) {
+        LogLeftOut(entity, failure.GetMessageString());
+        return;
+    }
+    if (myAccumulator.DroppedCount() != dropped) {
+        LogLeftOut(entity, myAccumulator.LastDropReason());
+    }
+}
+
+void DWGModelG_DrawingStructureConverter::LogLeftOut(const DWGSchema_Object& entity, const char* reason)
+{
+    if (myContext->state->entitiesLeftOut++ >= kLoggedLeftOut) {
+        return;
+    }
+    Base_Logger& logger = Base_Logger::GlobalInstance();
+    if (logger.CanAccept(Base_Logger::Warning)) {
+        const std::string message = "DWG object " + std::to_string(entity.handle)
+                                    + " is left out of the drawing: its geometry cannot be drawn ("
+                                    + (reason && *reason ? reason : "no reason given") + ")";
+        logger.ForcedLog(Base_Logger::Warning, Base_UTF16String(message), MORVA_SOURCE_LOCATION);
+    }
 }
 
 // Curves and points.
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Line& object)
 {
-    if (!object.visible || !Within(object.startPoint.z, 1e-7) || !Within(object.endPoint.z, 1e-7)) {
-        return;
-    }
-    const double s = Scale();
-    const DWGBase_Point3d& a = object.startPoint;
-    const DWGBase_Point3d& b = object.endPoint;
-    const bool isPoint = Within(b.x - a.x, 1e-7) && Within(b.y - a.y, 1e-7) && Within(b.z - a.z, 1e-7);
-    ModelData_Curve2d segment;
-    if (!isPoint) {
-        segment = MakeScaledSegment2d(gp_XY(a.x, a.y), gp_XY(b.x, b.y), s, 1.0);
-    }
-    const ModelData_Appearance appearance = DWGModelG_StyleResolver::DrawingAppearance(object, myInserts);
-    const ModelData_DrawingLayer layer = LayerOf(object);
-    if (isPoint) {
-        myAccumulator.AddPoint(ModelData_Point2d(a.x * s, a.y * s), Top(), appearance, layer);
-    } else {
-        myAccumulator.AddCurve(segment, Top(), appearance, layer);
-    }
+    Guarded(object, [&] {
+        if (!object.visible || !Within(object.startPoint.z, 1e-7) || !Within(object.endPoint.z, 1e-7)) {
+            return;
+        }
+        const double s = Scale();
+        const DWGBase_Point3d& a = object.startPoint;
+        const DWGBase_Point3d& b = object.endPoint;
+        const bool isPoint = Within(b.x - a.x, 1e-7) && Within(b.y - a.y, 1e-7) && Within(b.z - a.z, 1e-7);
+        ModelData_Curve2d segment;
+        if (!isPoint) {
+            segment = MakeScaledSegment2d(gp_XY(a.x, a.y), gp_XY(b.x, b.y), s, 1.0);
+        }
+        const ModelData_Appearance appearance = DWGModelG_StyleResolver::DrawingAppearance(object, myInserts);
+        const ModelData_DrawingLayer layer = LayerOf(object);
+        if (isPoint) {
+            myAccumulator.AddPoint(ModelData_Point2d(a.x * s, a.y * s), Top(), appearance, layer);
+        } else {
+            myAccumulator.AddCurve(segment, Top(), appearance, layer);
+        }
+    });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Arc& object)
 {
-    if (!object.visible || !IsFlatInXY(object.center, object.extrusion)) {
-        return;
-    }
-    const ModelData_Curve2d curve = ConvertArc2d(object, Scale());
-    const ModelData_Appearance appearance = SharedAppearance(object);
-    myAccumulator.AddCurve(curve, Top(), appearance, LayerOf(object));
+    Guarded(object, [&] {
+        if (!object.visible || !IsFlatInXY(object.center, object.extrusion)) {
+            return;
+        }
+        const ModelData_Curve2d curve = ConvertArc2d(object, Scale());
+        const ModelData_Appearance appearance = SharedAppearance(object);
+        myAccumulator.AddCurve(curve, Top(), appearance, LayerOf(object));
+    });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Circle& object)
 {
-    if (!object.visible || !IsFlatInXY(object.center, object.extrusion)) {
-        return;
-    }
-    const ModelData_Curve2d curve = MakeCircle(object.center.x, object.center.y, object.radius, Scale());
-    const ModelData_Appearance appearance = SharedAppearance(object);
-    myAccumulator.AddCurve(curve, Top(), appearance, LayerOf(object));
+    Guarded(object, [&] {
+        if (!object.visible || !IsFlatInXY(object.center, object.extrusion)) {
+            return;
+        }
+        const ModelData_Curve2d curve = MakeCircle(object.center.x, object.center.y, object.radius, Scale());
+        const ModelData_Appearance appearance = SharedAppearance(object);
+        myAccumulator.AddCurve(curve, Top(), appearance, LayerOf(object));
+    });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Ellipse& object)
 {
-    if (!object.visible || !IsFlatInXY(object.center, object.extrusion) || !Within(object.majorAxis.z, 1e-7)) {
-        return;
-    }
-    const ModelData_Curve2d curve = ConvertEllipse2d(object, Scale());
-    const ModelData_Appearance appearance = SharedAppearance(object);
-    myAccumulator.AddCurve(curve, Top(), appearance, LayerOf(object));
+    Guarded(object, [&] {
+        if (!object.visible || !IsFlatInXY(object.center, object.extrusion) || !Within(object.majorAxis.z, 1e-7)) {
+            return;
+        }
+        const ModelData_Curve2d curve = ConvertEllipse2d(object, Scale());
+        const ModelData_Appearance appearance = SharedAppearance(object);
+        myAccumulator.AddCurve(curve, Top(), appearance, LayerOf(object));
+    });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Spline& object)
 {
-    if (!object.visible || !SplineIsFlat(object)) {
-        return;
-    }
-    const ModelData_Curve2d curve = DWGGGeom_SplineConverter::Convert(object, Scale());
-    const ModelData_Appearance appearance = SharedAppearance(object);
-    myAccumulator.AddCurve(curve, Top(), appearance, LayerOf(object));
+    Guarded(object, [&] {
+        if (!object.visible || !SplineIsFlat(object)) {
+            return;
+        }
+        const ModelData_Curve2d curve = DWGGGeom_SplineConverter::Convert(object, Scale());
+        const ModelData_Appearance appearance = SharedAppearance(object);
+        myAccumulator.AddCurve(curve, Top(), appearance, LayerOf(object));
+    });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_LWPolyline& object)
 {
-    if (!object.visible) {
-        return;
-    }
-    const ModelData_DrawingPiecewiseContour contour = PolylineToContour(object, Scale());
-    const ModelData_Appearance appearance = DWGModelG_StyleResolver::SurfaceAppearance(object, myInserts);
-    AddContour(myAccumulator, contour, Top(), appearance, LayerOf(object));
+    Guarded(object, [&] {
+        if (!object.visible) {
+            return;
+        }
+        const ModelData_DrawingPiecewiseContour contour = PolylineToContour(object, Scale());
+        const ModelData_Appearance appearance = DWGModelG_StyleResolver::SurfaceAppearance(object, myInserts);
+        AddContour(myAccumulator, contour, Top(), appearance, LayerOf(object));
+    });
 }
 
 bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_Polyline2D& object)
 {
-    if (!object.visible || !Within(object.extrusion.x, kEpsilon) || !Within(object.extrusion.y, kEpsilon)
-        || object.children.empty()) {
-        return false;
-    }
-    for (const DWGSchema_Vertex2D* vertex : Polyline2DVertices(object)) {
-        if (!vertex || !Within(vertex->point.z, 1e-5)) {
-            return false;
+    Guarded(object, [&] {
+        if (!object.visible || !Within(object.extrusion.x, kEpsilon) || !Within(object.extrusion.y, kEpsilon)
+            || object.children.empty()) {
+            return;
         }
-    }
-    // A spline fit is drawn through its spline vertices. A curve fit keeps
-    // its fitted arcs as vertices with bulges, like a plain polyline: through
-    // spline vertices, which it has none of, it would draw nothing.
-    const ModelData_DrawingPiecewiseContour contour = object.splineFit
-                                                          ? ConvertPolyline2DSegments(object, Scale())
-                                                          : ConvertPolyline2DContour(object, Scale());
-    const ModelData_Appearance appearance = DWGModelG_StyleResolver::DrawingAppearance(object, myInserts);
-    AddContour(myAccumulator, contour, Top(), appearance, LayerOf(object));
+        for (const DWGSchema_Vertex2D* vertex : Polyline2DVertices(object)) {
+            if (!vertex || !Within(vertex->point.z, 1e-5)) {
+                return;
+            }
+        }
+        // A spline fit is drawn through its spline vertices. A curve fit keeps
+        // its fitted arcs as vertices with bulges, like a plain polyline: through
+        // spline vertices, which it has none of, it would draw nothing.
+        const ModelData_DrawingPiecewiseContour contour = object.splineFit
+                                                              ? ConvertPolyline2DSegments(object, Scale())
+                                                              : ConvertPolyline2DContour(object, Scale());
+        const ModelData_Appearance appearance = DWGModelG_StyleResolver::DrawingAppearance(object, myInserts);
+        AddContour(myAccumulator, contour, Top(), appearance, LayerOf(object));
+    });
     return false;
 }
 
 bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_ComplexEntity& object)
 {
-    const double s = Scale();
-    const ModelData_Appearance appearance = SharedAppearance(object);
-    const ModelData_DrawingLayer layer = LayerOf(object);
-    for (const DWGSchema_ComplexEntity::ObjectSegment& segment : object.second.objectSegments) {
-        myAccumulator.AddCurve(
-            MakeScaledSegment2d(gp_XY(segment.start.x, segment.start.y), gp_XY(segment.end.x, segment.end.y), s, 1.0),
-            Top(), appearance, layer);
-    }
-    for (const DWGSchema_ComplexEntity::Arc& arc : object.second.arcs) {
-        const ModelData_Circle2d circle = ModelData_Circle2d::Cast(MakeCircle(arc.centre.x, arc.centre.y, arc.radius, s));
-        const gp_Pnt2d start(arc.start.x * s, arc.start.y * s);
-        if (circle.IsNull() || !std::isfinite(start.X()) || !std::isfinite(start.Y()) || !std::isfinite(arc.sweepAngle)
-            || arc.sweepAngle == 0.0) {
-            continue;
+    Guarded(object, [&] {
+        const double s = Scale();
+        const ModelData_Appearance appearance = SharedAppearance(object);
+        const ModelData_DrawingLayer layer = LayerOf(object);
+        for (const DWGSchema_ComplexEntity::ObjectSegment& segment : object.second.objectSegments) {
+            myAccumulator.AddCurve(
+                MakeScaledSegment2d(gp_XY(segment.start.x, segment.start.y), gp_XY(segment.end.x, segment.end.y), s, 1.0),
+                Top(), appearance, layer);
         }
-        double first = ElCLib::CircleParameter(circle.Circle()->Circ2d().Axis(), start);
-        if (arc.normal.z < 0.0) {
-            first = kPi - first;
+        for (const DWGSchema_ComplexEntity::Arc& arc : object.second.arcs) {
+            const ModelData_Circle2d circle = ModelData_Circle2d::Cast(MakeCircle(arc.centre.x, arc.centre.y, arc.radius, s));
+            const gp_Pnt2d start(arc.start.x * s, arc.start.y * s);
+            if (circle.IsNull() || !std::isfinite(start.X()) || !std::isfinite(start.Y()) || !std::isfinite(arc.sweepAngle)
+                || arc.sweepAngle == 0.0) {
+                continue;
+            }
+            double first = ElCLib::CircleParameter(circle.Circle()->Circ2d().Axis(), start);
+            if (arc.normal.z < 0.0) {
+                first = kPi - first;
+            }
+            myAccumulator.AddCurve(ModelData_TrimmedCurve2d(circle, first, first + arc.sweepAngle), Top(), appearance,
+                                   layer);
         }
-        myAccumulator.AddCurve(ModelData_TrimmedCurve2d(circle, first, first + arc.sweepAngle), Top(), appearance,
-                               layer);
-    }
+    });
     return true;
 }
 
@@ -289,14 +336,16 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_ComplexEnti
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Text& object)
 {
-    if (!object.visible) {
-        return;
-    }
-    ModelData_DrawingText text = DWGGGeom_TextConverter::ConvertText(object, Scale(), myContext->state->codePage);
-    const ModelData_Appearance appearance = SharedAppearance(object);
-    const ModelData_DrawingLayer layer = LayerOf(object);
-    AddDisplayOrderAttribute(text, object);
-    myAccumulator.AddText(text, Top(), appearance, layer);
+    Guarded(object, [&] {
+        if (!object.visible) {
+            return;
+        }
+        ModelData_DrawingText text = DWGGGeom_TextConverter::ConvertText(object, Scale(), myContext->state->codePage);
+        const ModelData_Appearance appearance = SharedAppearance(object);
+        const ModelData_DrawingLayer layer = LayerOf(object);
+        AddDisplayOrderAttribute(text, object);
+        myAccumulator.AddText(text, Top(), appearance, layer);
+    });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_AttRib& object)
@@ -309,53 +358,61 @@ void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_AttRib& obj
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_MText& object)
 {
-    if (!object.visible || !Within(object.insertionPoint.z, kEpsilon)) {
-        return;
-    }
-    ModelData_DrawingText text = DWGGGeom_TextConverter::ConvertMText(object, Scale(), myContext->state->codePage);
-    const ModelData_Appearance appearance = SharedAppearance(object);
-    const ModelData_DrawingLayer layer = LayerOf(object);
-    AddDisplayOrderAttribute(text, object);
-    // The frame is taken from the text as converted, before the accumulator
-    // moves the text: the frame's curves are moved by the same transform.
-    ModelData_DrawingCurveSet frame{ModelData_DrawingElement()};
-    if (!text.IsNull() && object.background && object.background->textFrame) {
-        frame = DWGGGeom_TextConverter::MakeTextFrame(text);
-    }
-    myAccumulator.AddText(text, Top(), appearance, layer);
-    if (!frame.IsNull()) {
-        for (const ModelData_Curve2d& curve : frame.Curves()) {
-            myAccumulator.AddCurve(curve, Top(), appearance, layer);
+    Guarded(object, [&] {
+        if (!object.visible || !Within(object.insertionPoint.z, kEpsilon)) {
+            return;
         }
-    }
+        ModelData_DrawingText text = DWGGGeom_TextConverter::ConvertMText(object, Scale(), myContext->state->codePage);
+        const ModelData_Appearance appearance = SharedAppearance(object);
+        const ModelData_DrawingLayer layer = LayerOf(object);
+        AddDisplayOrderAttribute(text, object);
+        // The frame is taken from the text as converted, before the accumulator
+        // moves the text: the frame's curves are moved by the same transform.
+        ModelData_DrawingCurveSet frame{ModelData_DrawingElement()};
+        if (!text.IsNull() && object.background && object.background->textFrame) {
+            frame = DWGGGeom_TextConverter::MakeTextFrame(text);
+        }
+        myAccumulator.AddText(text, Top(), appearance, layer);
+        if (!frame.IsNull()) {
+            for (const ModelData_Curve2d& curve : frame.Curves()) {
+                myAccumulator.AddCurve(curve, Top(), appearance, layer);
+            }
+        }
+    });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Hatch& object)
 {
-    if (!object.visible) {
-        return;
-    }
-    ModelData_DrawingHatch hatch = ConvertHatch(object, myContext->state->measurement, Scale());
-    const ModelData_Appearance appearance = SharedAppearance(object);
-    const ModelData_DrawingLayer layer = LayerOf(object);
-    AddDisplayOrderAttribute(hatch, object);
-    myAccumulator.AddHatch(hatch, Top(), appearance, layer);
+    Guarded(object, [&] {
+        if (!object.visible) {
+            return;
+        }
+        ModelData_DrawingHatch hatch = ConvertHatch(object, myContext->state->measurement, Scale());
+        const ModelData_Appearance appearance = SharedAppearance(object);
+        const ModelData_DrawingLayer layer = LayerOf(object);
+        AddDisplayOrderAttribute(hatch, object);
+        myAccumulator.AddHatch(hatch, Top(), appearance, layer);
+    });
 }
 
 // Leaders and dimensions (drawn whether visible or not).
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_Leader& object)
 {
-    const ModelData_DrawingLeader leader = ConvertLeader(object, Scale());
-    const ModelData_Appearance appearance = SharedAppearance(object);
-    myAccumulator.AddLeader(leader, Top(), appearance, LayerOf(object));
+    Guarded(object, [&] {
+        const ModelData_DrawingLeader leader = ConvertLeader(object, Scale());
+        const ModelData_Appearance appearance = SharedAppearance(object);
+        myAccumulator.AddLeader(leader, Top(), appearance, LayerOf(object));
+    });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_MLeader& object)
 {
-    const ModelData_DrawingLeader leader = ConvertMLeader(object, Scale(), myContext->state->codePage);
-    const ModelData_Appearance appearance = SharedAppearance(object);
-    myAccumulator.AddLeader(leader, Top(), appearance, LayerOf(object));
+    Guarded(object, [&] {
+        const ModelData_DrawingLeader leader = ConvertMLeader(object, Scale(), myContext->state->codePage);
+        const ModelData_Appearance appearance = SharedAppearance(object);
+        myAccumulator.AddLeader(leader, Top(), appearance, LayerOf(object));
+    });
 }
 
 bool DWGModelG_DrawingStructureConverter::IsConstraintDimension(const DWGSchema_Object& dimension)
@@ -374,62 +431,76 @@ void DWGModelG_DrawingStructureConverter::AddDimension(ModelData_DrawingDimensio
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_ArcDimension& object)
 {
-    if (!IsConstraintDimension(object)) {
-        AddDimension(ConvertArcLengthDimension(object, Scale()), object);
-    }
+    Guarded(object, [&] {
+        if (!IsConstraintDimension(object)) {
+            AddDimension(ConvertArcLengthDimension(object, Scale()), object);
+        }
+    });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionAligned& object)
 {
-    if (!IsConstraintDimension(object)) {
-        AddDimension(ConvertAlignedDimension(object, Scale()), object);
-    }
+    Guarded(object, [&] {
+        if (!IsConstraintDimension(object)) {
+            AddDimension(ConvertAlignedDimension(object, Scale()), object);
+        }
+    });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionAngular2Line& object)
 {
-    if (!IsConstraintDimension(object)) {
-        AddDimension(ConvertAngularDimension(object, Scale()), object);
-    }
+    Guarded(object, [&] {
+        if (!IsConstraintDimension(object)) {
+            AddDimension(ConvertAngularDimension(object, Scale()), object);
+        }
+    });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionLinear& object)
 {
-    if (!IsConstraintDimension(object)) {
-        AddDimension(ConvertLinearDimension(object, Scale()), object);
-    }
+    Guarded(object, [&] {
+        if (!IsConstraintDimension(object)) {
+            AddDimension(ConvertLinearDimension(object, Scale()), object);
+        }
+    });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionRadius& object)
 {
-    if (!IsConstraintDimension(object)) {
-        AddDimension(ConvertRadialDimension(object, Scale()), object);
-    }
+    Guarded(object, [&] {
+        if (!IsConstraintDimension(object)) {
+            AddDimension(ConvertRadialDimension(object, Scale()), object);
+        }
+    });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionDiameter& object)
 {
-    if (IsConstraintDimension(object) || !object.block || object.block->children.empty()) {
-        return;
-    }
-    DWGBase_Vector<const DWGSchema_Line*> lines;
-    DWGBase_Vector<const DWGSchema_MText*> texts;
-    for (const DWGSchema_Object* child : object.block->children) {
-        if (const auto* line = dynamic_cast<const DWGSchema_Line*>(child)) {
-            lines.push_back(line);
-        } else if (const auto* text = dynamic_cast<const DWGSchema_MText*>(child)) {
-            texts.push_back(text);
+    Guarded(object, [&] {
+        if (IsConstraintDimension(object) || !object.block || object.block->children.empty()) {
+            return;
         }
-    }
-    AddDimension(ConvertDiametricDimension(object, lines, texts, Scale()), object);
+        DWGBase_Vector<const DWGSchema_Line*> lines;
+        DWGBase_Vector<const DWGSchema_MText*> texts;
+        for (const DWGSchema_Object* child : object.block->children) {
+            if (const auto* line = dynamic_cast<const DWGSchema_Line*>(child)) {
+                lines.push_back(line);
+            } else if (const auto* text = dynamic_cast<const DWGSchema_MText*>(child)) {
+                texts.push_back(text);
+            }
+        }
+        AddDimension(ConvertDiametricDimension(object, lines, texts, Scale()), object);
+    });
 }
 
 // Proxy entities.
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_ProxyEntity& object)
 {
-    DWGModelG_ProxyEntityConverter converter(&myAccumulator, myContext, &myInserts, &Top());
-    converter.Convert(object);
+    Guarded(object, [&] {
+        DWGModelG_ProxyEntityConverter converter(&myAccumulator, myContext, &myInserts, &Top());
+        converter.Convert(object);
+    });
 }
 
 // Viewports.
@@ -453,21 +524,18 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_BlockHeader
 {
     const double s = Scale();
     PushComposed(Transform2d(1.0, 0.0, 0.0, 1.0, -s * object.basePoint.x, -s * object.basePoint.y));
-    const bool onPath = IsOnPath(&object);
-    myPath.Push(&object);
-    if (onPath || !Top().IsFinite()) {
+    if (!Top().IsFinite()) {
         return false;
     }
     if (myInserts.IsEmpty() && myBlockReferenceDepth <= 0 && !myFirstBlock) {
         return false;
     }
     myFirstBlock = false;
-    return true;
+    return myContext->state->occurrences.Take(object.children.size(), myInserts.Size(), object.handle);
 }
 
 void DWGModelG_DrawingStructureConverter::VisitLeave(const DWGSchema_BlockHeader&)
 {
-    myPath.Pop();
     PopTransform();
 }
 
@@ -480,10 +548,12 @@ bool DWGModelG_DrawingStructureConverter::VisitEnter(const DWGSchema_Insert& obj
     }
     // Attributes are drawn where the insert's parent block draws them. Only
     // attributes: a definition or any other object in the list is passed over.
-    for (const DWGSchema_Object* attribute : object.attributes) {
-        const auto* attrib = dynamic_cast<const DWGSchema_AttRib*>(attribute);
-        if (attrib && !dynamic_cast<const DWGSchema_AttDef*>(attribute)) {
-            (*this)(*attrib);
+    if (myContext->state->occurrences.Take(object.attributes.size(), myInserts.Size(), object.handle)) {
+        for (const DWGSchema_Object* attribute : object.attributes) {
+            const auto* attrib = dynamic_cast<const DWGSchema_AttRib*>(attribute);
+            if (attrib && !dynamic_cast<const DWGSchema_AttDef*>(attribute)) {
+                (*this)(*attrib);
+            }
         }
     }
     const ModelData_Transformation placement = DWGModelG_StyleResolver::InsertTransformation(object, Scale());

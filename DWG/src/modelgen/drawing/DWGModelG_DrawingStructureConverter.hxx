@@ -5,7 +5,11 @@
 // in the XY plane becomes curves, points, texts, hatches, dimensions or
 // leaders with its appearance and drawing layer, collected in the
 // accumulator. Paper-space viewports are recorded in the shared state, not
-// drawn.
+// drawn. Every block entered takes its entities, and every insert its
+// attributes, from the occurrence budget of the shared state; once that is
+// spent, blocks and attributes are no longer drawn. An entity whose geometry
+// the SDK refuses while it is converted or placed is left out (what it added
+// before stays) and logged with its handle.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +21,6 @@
 #include <ModelData_DrawingElement.hxx>
 #include <ModelData_DrawingLayer.hxx>
 
-#include "DWGModelG_BlockPath.hxx"
 #include "DWGBase_VoidVisitor.hxx"
 #include "DWGModelG_InsertStack.hxx"
 #include "DWGModelG_LayoutContext.hxx"
@@ -92,7 +95,14 @@ private:
     const Transform2d& Top() const { return myTransforms.back(); }
     void PushComposed(const Transform2d& transform) { myTransforms.push_back(Transform2d::Compose(Top(), transform)); }
     void PopTransform();
-    bool IsOnPath(const DWGSchema_BlockHeader* block) const;
+
+    //! Runs the conversion of one entity. When the SDK's geometry refuses it
+    //! (Standard_Failure), or the accumulator drops one of its elements, the
+    //! entity's handle is logged (level 3, the first twenty of a build) and
+    //! the walk goes on.
+    template <typename Conversion>
+    void Guarded(const DWGSchema_Object& entity, Conversion&& conversion);
+    void LogLeftOut(const DWGSchema_Object& entity, const char* reason);
 
     //! Dimensions on the layer of dynamic constraints are not drawn.
     static bool IsConstraintDimension(const DWGSchema_Object& dimension);
@@ -109,8 +119,6 @@ private:
     DWGModelG_InsertStack myInserts;
     bool myFirstBlock = true;
     int64_t myBlockReferenceDepth = 0;
-    //! Blocks entered and not yet left, outermost first.
-    DWGModelG_BlockPath myPath;
 };
 
 } // namespace morva::internal

@@ -1,5 +1,7 @@
 #include "DrawingViewAccumulator.hxx"
 
+#include <Standard_Failure.hxx>
+
 #include "DWGGGeom_TextConverter.hxx"
 #include "DWGModelG_HatchConverter.hxx"
 #include "DWGModelG_LeaderConverter.hxx"
@@ -45,6 +47,20 @@ void PlaceLists(ModelData_DrawingView& view, const GroupType& group)
 
 } // namespace
 
+template <typename Move>
+bool DrawingViewAccumulator::Moved(Move&& move)
+{
+    try {
+        move();
+        return true;
+    } catch (const Standard_Failure& failure) {
+        ++myDropped;
+        const char* reason = failure.GetMessageString();
+        myDropReason = reason ? reason : "";
+        return false;
+    }
+}
+
 void DrawingViewAccumulator::AddCurve(ModelData_Curve2d curve, const Transform2d& transform,
                                       const ModelData_Appearance& appearance, const ModelData_DrawingLayer& layer)
 {
@@ -52,8 +68,7 @@ void DrawingViewAccumulator::AddCurve(ModelData_Curve2d curve, const Transform2d
         return;
     }
     if (!transform.IsIdentity()) {
-        DWGModelG_TransformCurve2d(curve, transform);
-        if (curve.IsNull()) {
+        if (!Moved([&] { DWGModelG_TransformCurve2d(curve, transform); }) || curve.IsNull()) {
             return;
         }
     }
@@ -73,13 +88,15 @@ void DrawingViewAccumulator::AddDimension(ModelData_DrawingDimension dimension, 
     if (dimension.IsNull()) {
         return;
     }
-    if (!transform.IsIdentity()) {
-        DimensionTransformer transformer(transform);
-        dimension.Accept(transformer);
-        ModelData_DrawingText text = dimension.Text();
-        if (!text.IsNull()) {
-            DWGGGeom_TextConverter::TransformText(text, transform);
-        }
+    if (!transform.IsIdentity() && !Moved([&] {
+            DimensionTransformer transformer(transform);
+            dimension.Accept(transformer);
+            ModelData_DrawingText text = dimension.Text();
+            if (!text.IsNull()) {
+                DWGGGeom_TextConverter::TransformText(text, transform);
+            }
+        })) {
+        return;
     }
     myDimensions.Slot(DrawingGroupKey(appearance, layer)).push_back(dimension);
 }
@@ -90,7 +107,9 @@ void DrawingViewAccumulator::AddHatch(ModelData_DrawingHatch hatch, const Transf
     if (hatch.IsNull()) {
         return;
     }
-    TransformHatch(hatch, transform);
+    if (!Moved([&] { TransformHatch(hatch, transform); })) {
+        return;
+    }
     myHatches.Slot(DrawingGroupKey(appearance, layer)).push_back(hatch);
 }
 
@@ -100,7 +119,9 @@ void DrawingViewAccumulator::AddText(ModelData_DrawingText text, const Transform
     if (text.IsNull()) {
         return;
     }
-    DWGGGeom_TextConverter::TransformText(text, transform);
+    if (!Moved([&] { DWGGGeom_TextConverter::TransformText(text, transform); })) {
+        return;
+    }
     myTexts.Slot(DrawingGroupKey(appearance, layer)).push_back(text);
 }
 
@@ -110,7 +131,9 @@ void DrawingViewAccumulator::AddLeader(ModelData_DrawingLeader leader, const Tra
     if (leader.IsNull()) {
         return;
     }
-    TransformDrawingLeader(leader, transform);
+    if (!Moved([&] { TransformDrawingLeader(leader, transform); })) {
+        return;
+    }
     myLeaders.Slot(DrawingGroupKey(appearance, layer)).push_back(leader);
 }
 

@@ -1,9 +1,14 @@
 // Collects the drawing elements of one layout: each element is moved by the
 // transform it comes with, grouped by (appearance, layer), and finally put
 // into one view. Curves and points of a group share one curve set and one
-// point set; the other kinds are kept one by one.
+// point set; the other kinds are kept one by one. An element that the SDK's
+// geometry cannot move where the transform takes it (a radius or a point
+// beyond the largest double, a parameter range lost in rounding) is dropped
+// and counted.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -66,7 +71,17 @@ public:
     //! Whether nothing was collected.
     bool IsEmpty() const noexcept;
 
+    //! The number of elements dropped because they could not be moved, and
+    //! what the SDK said of the last one.
+    std::size_t DroppedCount() const noexcept { return myDropped; }
+    const char* LastDropReason() const noexcept { return myDropReason.c_str(); }
+
 private:
+    //! Runs the move of one element: false, with the element counted as
+    //! dropped, when the SDK's geometry refuses it (Standard_Failure).
+    template <typename Move>
+    bool Moved(Move&& move);
+
     template <typename Value>
     class Group
     {
@@ -96,6 +111,8 @@ private:
     Group<std::vector<ModelData_DrawingHatch>> myHatches;
     Group<std::vector<ModelData_DrawingText>> myTexts;
     Group<std::vector<ModelData_DrawingLeader>> myLeaders;
+    std::size_t myDropped = 0;
+    std::string myDropReason;
 };
 
 } // namespace morva::internal

@@ -114,7 +114,10 @@ void DWGModelG_MeshDensityRows(int64_t rowStart, int64_t nextRowStart, int64_t r
     }
 }
 
-class DataAccumulator : public DWGBase_VoidVisitor<1>
+// Collects the vertices and faces of one polyface mesh from its own list. A
+// crafted list may hold any object; the accumulator enters no container but
+// the mesh it was made for, so an insert there cannot make it walk blocks.
+class DataAccumulator : public DWGBase_VoidVisitor<0>
 {
 public:
     DataAccumulator(Points& points, DWGBase_Vector<int32_t>& corners, DWGBase_Vector<int32_t>& counts, double scale)
@@ -122,7 +125,10 @@ public:
     {
     }
 
-    using DWGBase_VoidVisitor<1>::operator();
+    using DWGBase_VoidVisitor<0>::operator();
+    using DWGBase_VoidVisitor<0>::VisitEnter;
+
+    bool VisitEnter(const DWGSchema_PolylinePFace&) override { return WalkPath().Depth() == 1; }
 
     void operator()(const DWGSchema_VertexPFace& vertex) override { myPoints.push_back(Scaled(vertex.point, myScale)); }
 

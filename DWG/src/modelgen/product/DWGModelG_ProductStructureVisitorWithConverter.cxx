@@ -143,7 +143,7 @@ void DWGModelG_ProductStructureVisitorWithConverter::CollectMesh(const DWGSchema
 
 bool DWGModelG_ProductStructureVisitorWithConverter::IsOnPath(const DWGSchema_BlockHeader* block) const
 {
-    return myPath.Contains(block);
+    return WalkPath().Contains(block);
 }
 
 void DWGModelG_ProductStructureVisitorWithConverter::operator()(const DWGSchema_3DSolid& object) { CollectBody(object); }
@@ -201,7 +201,8 @@ bool DWGModelG_ProductStructureVisitorWithConverter::VisitEnter(const DWGSchema_
 
 bool DWGModelG_ProductStructureVisitorWithConverter::VisitEnter(const DWGSchema_BlockHeader& object)
 {
-    if (!object.visible || IsOnPath(&object)) {
+    // The walk enters no block that is already on its path.
+    if (!object.visible) {
         myBlocksEntered.push_back(false);
         return false;
     }
@@ -213,7 +214,6 @@ bool DWGModelG_ProductStructureVisitorWithConverter::VisitEnter(const DWGSchema_
     }
     myBuilder->EnterAssembly(found->second, isNew);
     myBlocksEntered.push_back(true);
-    myPath.Push(&object);
     return isNew;
 }
 
@@ -227,7 +227,6 @@ void DWGModelG_ProductStructureVisitorWithConverter::VisitLeave(const DWGSchema_
         return;
     }
     myBuilder->LeaveBlock(object);
-    myPath.Pop();
 }
 
 bool DWGModelG_ProductStructureVisitorWithConverter::VisitEnter(const DWGSchema_Insert& object)

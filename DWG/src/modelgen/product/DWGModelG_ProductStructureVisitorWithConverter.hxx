@@ -19,7 +19,6 @@
 #include <NCollection_StdAllocator.hxx>
 #include <Standard_Handle.hxx>
 
-#include "DWGModelG_BlockPath.hxx"
 #include "DWGBase_VoidVisitor.hxx"
 #include "DWGModelG_ProductStructureBuilder.hxx"
 #include "DWGSchema_BlockHeader.hxx"
@@ -97,8 +96,6 @@ private:
     Handle(NCollection_IncAllocator) myAllocator;
     std::unique_ptr<TargetMap> myTargets;
     DWGModelG_ProductStructureBuilder* myBuilder;
-    //! Blocks entered and not yet left, outermost first.
-    DWGModelG_BlockPath myPath;
     //! For each block header and insert enter not yet left: whether it was
     //! entered (its leave then undoes it).
     std::vector<bool> myBlocksEntered;

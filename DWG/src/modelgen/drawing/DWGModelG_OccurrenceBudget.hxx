@@ -1,0 +1,47 @@
+// How many entity occurrences the walks over the drawing's blocks may place.
+// A block inserted twice by a block inserted twice ... places its entities
+// 2^depth times: a file of a few kilobytes can ask for more occurrences than
+// any machine can draw or hold. Every block entered takes its entities (and
+// every insert its attributes) from this budget; once it is spent, further
+// blocks and attributes are left out, and the first one left out is logged
+// (level 3) with its handle. An occurrence reached through d inserts costs
+// 1 + d: what it takes to number, look up and draw it grows with its insert
+// path, so the budget bounds the time and memory of the walks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace morva::internal {
+
+class DWGModelG_OccurrenceBudget
+{
+public:
+    //! What the budget allows per object of the parsed model, and at least.
+    //! A unit holds about 110 bytes of drawing and display order: the
+    //! minimum keeps a small file's drawing within about 44 MB, and four per
+    //! object keep it within 16 times the size of a file whose objects take
+    //! 28 bytes or more each (real drawings store 35 to 55 per object). The
+    //! drawings of the corpus take at most one unit per object.
+    static constexpr uint64_t kPerObject = 4;
+    static constexpr uint64_t kMinimum = 400000;
+
+    //! A budget for a model of objectCount parsed objects.
+    explicit DWGModelG_OccurrenceBudget(std::size_t objectCount);
+
+    //! Takes count occurrences, each reached through insertDepth inserts,
+    //! for the object (a block about to place its entities, an insert its
+    //! attributes): false, and nothing taken, when that would exceed the
+    //! budget, and from then on for every object.
+    bool Take(std::size_t count, std::size_t insertDepth, uint64_t handle);
+
+    uint64_t Limit() const noexcept { return myLimit; }
+    uint64_t Used() const noexcept { return myUsed; }
+
+private:
+    uint64_t myLimit;
+    uint64_t myUsed = 0;
+    bool mySpent = false;
+};
+
+} // namespace morva::internal
