@@ -15,12 +15,28 @@ using namespace DWGRM_Version;
 
 namespace {
 
-// The SAB tags of the words End, of, ACIS and data: the last 19 bytes of
-// every SAB body that ends with End-of-ACIS-data.
-constexpr uint8_t kSABEndMarker[19] = {0x45, 0x6E, 0x64, 0x0E, 0x02, 0x6F, 0x66, 0x0E, 0x04, 0x41,
-                                       0x43, 0x49, 0x53, 0x0D, 0x04, 0x64, 0x61, 0x74, 0x61};
-// The shortest SAB data that can end: the marker and the header before it.
+// The SAB tags of the words End, of, ACIS (or ASM) and data, from the E of
+// End on: the last bytes of every SAB body, which ends with End-of-ACIS-data
+// or, as ASM writes it, with End-of-ASM-data. Both begin with End and of.
+constexpr uint8_t kSABACISEndMarker[19] = {0x45, 0x6E, 0x64, 0x0E, 0x02, 0x6F, 0x66, 0x0E, 0x04, 0x41,
+                                           0x43, 0x49, 0x53, 0x0D, 0x04, 0x64, 0x61, 0x74, 0x61};
+constexpr uint8_t kSABASMEndMarker[18] = {0x45, 0x6E, 0x64, 0x0E, 0x02, 0x6F, 0x66, 0x0E, 0x03,
+                                          0x41, 0x53, 0x4D, 0x0D, 0x04, 0x64, 0x61, 0x74, 0x61};
+constexpr std::size_t kSABMarkerStart = 8; // End and of, the same in both
+// The shortest SAB data that can end: a marker and the header before it.
 constexpr std::size_t kShortestSAB = 34;
+
+// The length of the end marker that begins at bytes[at], or 0 when none does.
+std::size_t SABEndMarkerAt(const DWGBase_Bytes& bytes, std::size_t at)
+{
+    for (const auto& [marker, size] : {std::pair{kSABACISEndMarker, sizeof kSABACISEndMarker},
+                                       std::pair{kSABASMEndMarker, sizeof kSABASMEndMarker}}) {
+        if (bytes.size() - at >= size && std::memcmp(bytes.data() + at, marker, size) == 0) {
+            return size;
+        }
+    }
+    return 0;
+}
 
 // The fewest bits that the listed items take: a wire's fixed fields, a
 // point (3BD), a silhouette's fixed fields, a material's data fields.
@@ -72,7 +88,18 @@ void DWGRM_ModelerGeometryDriver::Read(const DWGRM_BitViewReader& view, DWGSchem
     if (Before(info.version, kR2013)) {
         geometry.acisData = ReadACISData(*this, d, info.handle);
     }
-    SkipWireframeData(streams, info);
+    SkipWireframe(d);
+    if (Since(info.version, kR2013)) {
+        // Other writers store the data here, inline, where AutoCAD stores
+        // only the empty bit. A wireframe that ran past the object leaves
+        // nothing to read.
+        if (!d.Overrun()) {
+            geometry.acisData = ReadACISData(*this, d, info.handle);
+        }
+    } else {
+        d.ReadBit(); // B ACIS empty
+    }
+    SkipMaterialsAndRevision(streams, info);
     if (Since(info.version, kR2007) && dynamic_cast<const DWGSchema_3DSolid*>(&object)) {
         streams.Handles().ReadHandle(); // H history
     }
@@ -82,30 +109,35 @@ void DWGRM_ModelerGeometryDriver::Read(const DWGRM_BitViewReader& view, DWGSchem
     }
 }
 
-void DWGRM_ModelerGeometryDriver::SkipWireframeData(DWGRM_ObjectStreams& streams, const DWGRM_ObjectReadInfo& info)
+void DWGRM_ModelerGeometryDriver::SkipWireframe(DWGRM_BitViewReader& d)
 {
-    DWGRM_BitViewReader& d = streams.Data();
-    if (d.ReadBit()) {          // B wireframe present
-        if (d.ReadBit()) {      // B point present
-            d.Read3BitDouble(); // 3BD point
-        }
-        d.ReadBitLong();   // BL isolines
-        if (d.ReadBit()) { // B isolines present
+    if (!d.ReadBit()) { // B wireframe present
+        return;
+    }
+    if (d.ReadBit()) {      // B point present
+        d.Read3BitDouble(); // 3BD point
+    }
+    d.ReadBitLong();   // BL isolines
+    if (d.ReadBit()) { // B isolines present
+        SkipWires(d);
+    }
+    const uint32_t silhouettes = d.BoundedCount(d.ReadBitLong(), kMinSilhouetteBits); // BL silhouettes
+    for (uint32_t i = 0; i < silhouettes && !d.Overrun(); ++i) {
+        d.ReadBitLong();    // BL viewport
+        d.Read3BitDouble(); // 3BD target
+        d.Read3BitDouble(); // 3BD direction from the target
+        d.Read3BitDouble(); // 3BD up direction
+        d.ReadBit();        // B perspective
+        if (d.ReadBit()) {  // B has wires
             SkipWires(d);
-            const uint32_t silhouettes = d.BoundedCount(d.ReadBitLong(), kMinSilhouetteBits); // BL silhouettes
-            for (uint32_t i = 0; i < silhouettes && !d.Overrun(); ++i) {
-                d.ReadBitLong();    // BL viewport
-                d.Read3BitDouble(); // 3BD target
-                d.Read3BitDouble(); // 3BD direction from the target
-                d.Read3BitDouble(); // 3BD up direction
-                d.ReadBit();        // B perspective
-                if (d.ReadBit()) {  // B has wires
-                    SkipWires(d);
-                }
-            }
         }
     }
-    d.ReadBit(); // B ACIS empty
+}
+
+void DWGRM_ModelerGeometryDriver::SkipMaterialsAndRevision(DWGRM_ObjectStreams& streams,
+                                                           const DWGRM_ObjectReadInfo& info)
+{
+    DWGRM_BitViewReader& d = streams.Data();
     if (Since(info.version, kR2007)) {
         const uint32_t materials = d.BoundedCount(d.ReadBitLong(), kMinMaterialBits); // BL materials
         for (uint32_t i = 0; i < materials && !d.Overrun(); ++i) {
@@ -115,6 +147,7 @@ void DWGRM_ModelerGeometryDriver::SkipWireframeData(DWGRM_ObjectStreams& streams
         }
     }
     if (Since(info.version, kR2013)) {
+        // The GUID is stored also when its bit is 0.
         d.ReadBit();      // B revision GUID present
         d.ReadBitLong();  // BL GUID, first part
         d.ReadBitShort(); // BS GUID, second part
@@ -193,14 +226,16 @@ DWGBase_Bytes DWGRM_ModelerGeometryDriver::ReadSABData(DWGRM_BitViewReader& data
     DWGBase_Bytes bytes = data.ReadBytes(static_cast<std::size_t>(data.BitsRemaining() / 8)); // RC SAB bytes
     auto from = bytes.begin();
     for (;;) {
-        const auto marker = std::search(from, bytes.end(), std::begin(kSABEndMarker), std::end(kSABEndMarker));
+        const auto marker = std::search(from, bytes.end(), std::begin(kSABACISEndMarker),
+                                        std::begin(kSABACISEndMarker) + kSABMarkerStart);
         if (marker == bytes.end()) {
             return bytes;
         }
-        const std::size_t end = static_cast<std::size_t>(marker - bytes.begin()) + sizeof kSABEndMarker;
-        if (end >= kShortestSAB) {
-            bytes.resize(end);
-            data.Seek(start + uint64_t(end) * 8);
+        const std::size_t at = static_cast<std::size_t>(marker - bytes.begin());
+        const std::size_t size = SABEndMarkerAt(bytes, at);
+        if (size && at + size >= kShortestSAB) {
+            bytes.resize(at + size);
+            data.Seek(start + uint64_t(at + size) * 8);
             return bytes;
         }
         from = marker + 1;
@@ -211,7 +246,8 @@ bool DWGRM_ModelerGeometryDriver::HasSABEndMarker(const DWGBase_Bytes& bytes)
 {
     const std::size_t n = bytes.size();
     return n >= kShortestSAB && bytes[n - 1] == 0x61
-           && std::memcmp(bytes.data() + n - sizeof kSABEndMarker, kSABEndMarker, sizeof kSABEndMarker) == 0;
+           && (SABEndMarkerAt(bytes, n - sizeof kSABACISEndMarker) == sizeof kSABACISEndMarker
+               || SABEndMarkerAt(bytes, n - sizeof kSABASMEndMarker) == sizeof kSABASMEndMarker);
 }
 
 } // namespace morva::internal

@@ -5,20 +5,24 @@
 //   B  unknown
 //   BS format: 1 SAT text in blocks {BL length, RC bytes...} ended by a length
 //      of 0, each byte stored encoded; 2 SAB binary up to its end marker
+//      (End-of-ACIS-data, or End-of-ASM-data)
 //
-// From R2013 on the object holds none (its common data says whether the
-// data-storage section does): the ACIS data lies in that section and is
-// attached to the object after the object loop. Every version then stores the
-// wireframe the drawing shows, which is read and dropped:
+// From R2013 on AutoCAD stores the ACIS data in the data-storage section (the
+// common data says whether it does), which is attached to the object after
+// the object loop; other writers store it inline after the wireframe. Every
+// version then stores the wireframe the drawing shows, which is read and
+// dropped:
 //
 //   B  wireframe present; when 1:
-//      B point present, 3BD point when 1; BL isolines; B isolines present;
-//      when 1: BL wires, the wires, BL silhouettes, each {BL viewport, 3BD
+//      B point present, 3BD point when 1; BL isolines; B isolines present,
+//      when 1: BL wires and the wires; BL silhouettes, each {BL viewport, 3BD
 //      target, 3BD direction, 3BD up, B perspective, B has wires, BL wires
 //      and the wires when 1}
-//   B  ACIS empty (again)
+//   B  ACIS empty (again); from R2013, when 0: the inline data as above
+//      after its empty bit (B unknown, BS format, the bytes)
 //   R2007+: BL materials, each {BL index, BL, H material}
-//   R2013+: B revision GUID present, BL, BS, BS, 8 RC (the GUID), BL
+//   R2013+: B revision GUID present; BL, BS, BS, 8 RC (the GUID, stored
+//      also when the bit is 0); BL end marker
 //   3D solid, R2007+: H history
 //   surfaces: BS u isolines, BS v isolines
 //
@@ -46,8 +50,10 @@ public:
     //! Receives the extracted ACIS bytes before they are parsed; may change them.
     virtual void PostProcessACISData(DWGBase_Bytes& bytes) const;
 
-    //! The wireframe, material and revision data after the ACIS data, dropped.
-    static void SkipWireframeData(DWGRM_ObjectStreams& streams, const DWGRM_ObjectReadInfo& info);
+    //! The wireframe data after the first ACIS data, dropped.
+    static void SkipWireframe(DWGRM_BitViewReader& data);
+    //! The materials and the revision GUID after the second ACIS data, dropped.
+    static void SkipMaterialsAndRevision(DWGRM_ObjectStreams& streams, const DWGRM_ObjectReadInfo& info);
 
     //! The inline ACIS data of an object, parsed; null when the object has
     //! none or the reader refused it (logged with handle).
@@ -67,8 +73,8 @@ public:
     //! SAB bytes up to and with their end marker, or every byte left in the
     //! stream when there is none.
     static DWGBase_Bytes ReadSABData(DWGRM_BitViewReader& data);
-    //! Whether the bytes (at least 34) end with the 19 bytes of SAB's
-    //! End-of-ACIS-data.
+    //! Whether the bytes (at least 34) end with SAB's End-of-ACIS-data (its
+    //! last 19 bytes) or End-of-ASM-data (its last 18).
     static bool HasSABEndMarker(const DWGBase_Bytes& bytes);
 
     //! The format numbers of the inline data.

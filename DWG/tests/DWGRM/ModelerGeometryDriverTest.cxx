@@ -1,6 +1,7 @@
 // The drivers of solids, regions and surfaces over exact object images of
-// every version: the inline SAT and SAB data, the wireframe data after it,
-// the damaged forms, and the SAT and SAB extraction steps on their own.
+// every version: the inline SAT and SAB data (before the wireframe up to
+// R2010, after it from R2013), the wireframe data, the damaged forms, and the
+// SAT and SAB extraction steps on their own.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -70,11 +71,12 @@ void PutName(Bytes& b, uint8_t tag, const std::string& s)
     b.insert(b.end(), s.begin(), s.end());
 }
 
-// A SAB body of one record (a body without lumps) and the end marker.
-Bytes SmallSAB()
+// A SAB body of one record (a body without lumps) and the end marker, as
+// ACIS writes it or, with asm, as ASM does.
+Bytes SmallSAB(bool asm_ = false)
 {
     Bytes b;
-    const std::string signature = "ACIS BinaryFile";
+    const std::string signature = asm_ ? "ASM BinaryFile4" : "ACIS BinaryFile";
     b.insert(b.end(), signature.begin(), signature.end());
     Put32(b, 21800);
     Put32(b, 0);
@@ -97,12 +99,12 @@ Bytes SmallSAB()
     b.push_back(0x11);
     PutName(b, 0x0E, "End");
     PutName(b, 0x0E, "of");
-    PutName(b, 0x0E, "ACIS");
+    PutName(b, 0x0E, asm_ ? "ASM" : "ACIS");
     PutName(b, 0x0D, "data");
     return b;
 }
 
-enum class Inline { Empty, SAT, SAB };
+enum class Inline { Empty, SAT, SAB, ASM };
 
 // The inline ACIS data of an image: its form and bytes, and what a damaged
 // object stores in place of the right values.
@@ -124,15 +126,23 @@ InlineData SAB()
     return {Inline::SAB, SmallSAB(), std::nullopt, std::nullopt};
 }
 
-// What the image's wireframe data holds; counts as stored.
+InlineData ASM()
+{
+    return {Inline::ASM, SmallSAB(true), std::nullopt, std::nullopt};
+}
+
+// What the image's wireframe data and the data after it hold; counts as
+// stored.
 struct Wireframe
 {
     bool present = true;
+    bool isolines = true; // the isolines-present bit, before the wires
     uint32_t wires = 1;
     uint32_t points = 2;
     uint32_t silhouettes = 1;
     uint32_t materials = 1;
     bool transform = true;
+    bool guid = true; // the revision-GUID bit (R2013+)
 };
 
 void WriteWire(DWGTest_BitWriter& d, uint32_t points, bool transform)
@@ -152,8 +162,32 @@ void WriteWire(DWGTest_BitWriter& d, uint32_t points, bool transform)
     }
 }
 
+// Inline ACIS data from its empty bit on.
+void WriteInline(DWGTest_BitWriter& d, const InlineData& acis)
+{
+    d.WriteBit(acis.form == Inline::Empty);
+    if (acis.form == Inline::Empty) {
+        return;
+    }
+    const Bytes& bytes = acis.bytes;
+    d.WriteBit(false);
+    d.WriteBitShort(acis.format.value_or(acis.form == Inline::SAT ? 1 : 2));
+    if (acis.form == Inline::SAT) {
+        // Two blocks, then the end.
+        const std::size_t half = bytes.size() / 2;
+        d.WriteBitLong(acis.firstBlockLength.value_or(static_cast<uint32_t>(half)));
+        d.WriteBytes(Bytes(bytes.begin(), bytes.begin() + half));
+        d.WriteBitLong(static_cast<uint32_t>(bytes.size() - half));
+        d.WriteBytes(Bytes(bytes.begin() + half, bytes.end()));
+        d.WriteBitLong(0);
+    } else {
+        d.WriteBytes(bytes);
+    }
+}
+
 // An exact object of the version: common entity data on layer 0x10, the
-// inline ACIS data (before R2013), the wireframe, and what the class adds.
+// inline ACIS data (before R2013), the wireframe, the ACIS empty bit (and
+// from R2013 the inline data after it), and what the class adds.
 DWGTest_ObjectImage MakeObject(int32_t version, uint16_t type, const InlineData& acis, bool solid, bool surface,
                                const Wireframe& wf = Wireframe())
 {
@@ -189,32 +223,18 @@ DWGTest_ObjectImage MakeObject(int32_t version, uint16_t type, const InlineData&
     d.WriteRawChar(29); // line weight by layer
 
     if (Before(version, kR2013)) {
-        d.WriteBit(acis.form == Inline::Empty);
-        if (acis.form != Inline::Empty) {
-            const Bytes& bytes = acis.bytes;
-            d.WriteBit(false);
-            d.WriteBitShort(acis.format.value_or(acis.form == Inline::SAT ? 1 : 2));
-            if (acis.form == Inline::SAT) {
-                // Two blocks, then the end.
-                const std::size_t half = bytes.size() / 2;
-                d.WriteBitLong(acis.firstBlockLength.value_or(static_cast<uint32_t>(half)));
-                d.WriteBytes(Bytes(bytes.begin(), bytes.begin() + half));
-                d.WriteBitLong(static_cast<uint32_t>(bytes.size() - half));
-                d.WriteBytes(Bytes(bytes.begin() + half, bytes.end()));
-                d.WriteBitLong(0);
-            } else {
-                d.WriteBytes(bytes);
-            }
-        }
+        WriteInline(d, acis);
     }
     d.WriteBit(wf.present); // B wireframe present
     if (wf.present) {
         d.WriteBit(true).Write3BitDouble(1, 2, 3); // point
         d.WriteBitLong(4);                         // isolines
-        d.WriteBit(true);                          // isolines present
-        d.WriteBitLong(wf.wires);
-        for (uint32_t i = 0; i < wf.wires && i < 4; ++i) {
-            WriteWire(d, wf.points, wf.transform);
+        d.WriteBit(wf.isolines);                   // isolines present
+        if (wf.isolines) {
+            d.WriteBitLong(wf.wires);
+            for (uint32_t i = 0; i < wf.wires && i < 4; ++i) {
+                WriteWire(d, wf.points, wf.transform);
+            }
         }
         d.WriteBitLong(wf.silhouettes);
         for (uint32_t i = 0; i < wf.silhouettes && i < 4; ++i) {
@@ -225,7 +245,11 @@ DWGTest_ObjectImage MakeObject(int32_t version, uint16_t type, const InlineData&
             WriteWire(d, 2, false);
         }
     }
-    d.WriteBit(true); // ACIS empty
+    if (Since(version, kR2013)) {
+        WriteInline(d, acis);
+    } else {
+        d.WriteBit(true); // ACIS empty
+    }
     if (Since(version, kR2007)) {
         d.WriteBitLong(wf.materials);
         for (uint32_t i = 0; i < wf.materials && i < 4; ++i) {
@@ -234,7 +258,7 @@ DWGTest_ObjectImage MakeObject(int32_t version, uint16_t type, const InlineData&
         }
     }
     if (Since(version, kR2013)) {
-        d.WriteBit(true).WriteBitLong(0x1A113328).WriteBitShort(0xEB6D).WriteBitShort(0xD44D);
+        d.WriteBit(wf.guid).WriteBitLong(0x1A113328).WriteBitShort(0xEB6D).WriteBitShort(0xD44D);
         for (uint8_t b : {0x82, 0x4D, 0x78, 0xB3, 0x36, 0x68, 0xF9, 0xE7}) {
             d.WriteRawChar(b);
         }
@@ -328,10 +352,13 @@ TEST(ModelerGeometryDriverTest, EveryKindReadsItsInlineDataAndStopsExactly)
     const Drawing drawing;
     for (const Kind& kind : kKinds) {
         for (const int32_t version : kVersions) {
-            for (const Inline acis : {Inline::Empty, Inline::SAT, Inline::SAB}) {
+            for (const Inline acis : {Inline::Empty, Inline::SAT, Inline::SAB, Inline::ASM}) {
                 SCOPED_TRACE(testing::Message() << kind.name << ", version " << version << ", ACIS "
                                                 << static_cast<int>(acis));
-                const InlineData stored = acis == Inline::SAT ? SAT() : acis == Inline::SAB ? SAB() : InlineData();
+                const InlineData stored = acis == Inline::SAT   ? SAT()
+                                          : acis == Inline::SAB ? SAB()
+                                          : acis == Inline::ASM ? ASM()
+                                                                : InlineData();
                 dwgtest::LogCapture log;
                 const ReadResult run =
                     drawing.Read(DriverOf(kind), MakeObject(version, kind.type, stored, kind.solid, kind.surface));
@@ -343,14 +370,20 @@ TEST(ModelerGeometryDriverTest, EveryKindReadsItsInlineDataAndStopsExactly)
                                          << " of " << run.outcome.handleEnd;
                 EXPECT_EQ(run.object->layer, drawing.map.Find(kLayer));
                 const auto& data = run.Geometry().acisData;
-                // From R2013 on the data lies in the data-storage section.
-                if (acis == Inline::Empty || Since(version, kR2013)) {
+                // AutoCAD's R2013 objects store only the empty bits (their
+                // data lies in the data-storage section); other writers' the
+                // data after the wireframe.
+                if (acis == Inline::Empty) {
                     EXPECT_TRUE(data.IsNull());
                 } else {
                     ASSERT_FALSE(data.IsNull());
                     EXPECT_EQ(data->format == ACISBase_ParsedData::Format::SAT, acis == Inline::SAT);
                     EXPECT_EQ(data->Count("body"), 1u);
                     EXPECT_EQ(data->records.size(), acis == Inline::SAT ? 3u : 1u);
+                    EXPECT_EQ(data->ByteCount(), stored.bytes.size());
+                    EXPECT_EQ(data->terminator, acis == Inline::ASM   ? "End-of-ASM-data"
+                                                : acis == Inline::SAB ? "End-of-ACIS-data"
+                                                                      : "");
                 }
                 EXPECT_TRUE(log.records.empty());
             }
@@ -375,6 +408,49 @@ TEST(ModelerGeometryDriverTest, WireframeWithoutWiresOrWithoutAnything)
     }
 }
 
+// The forms of the wireframe and revision data: silhouettes follow whether
+// or not the isolines are present, and the GUID is stored whatever its bit
+// says. Each form is read exactly with and without inline data, which from
+// R2013 follows the wireframe.
+TEST(ModelerGeometryDriverTest, WireframeAndRevisionFormsStopExactly)
+{
+    const Drawing drawing;
+    struct Case
+    {
+        const char* name;
+        Wireframe wf;
+    };
+    auto make = [](auto change) {
+        Wireframe wf;
+        change(wf);
+        return wf;
+    };
+    const std::vector<Case> cases = {
+        {"isolines absent, two silhouettes", make([](Wireframe& wf) { wf.isolines = false; wf.silhouettes = 2; })},
+        {"isolines absent, no silhouettes", make([](Wireframe& wf) { wf.isolines = false; wf.silhouettes = 0; })},
+        {"isolines present, no silhouettes", make([](Wireframe& wf) { wf.silhouettes = 0; })},
+        {"revision GUID bit 0", make([](Wireframe& wf) { wf.guid = false; })},
+        {"no wireframe, GUID bit 0", make([](Wireframe& wf) { wf.present = false; wf.guid = false; })},
+    };
+    for (const int32_t version : kVersions) {
+        for (const Case& c : cases) {
+            for (const InlineData& acis : {InlineData(), SAT(), ASM()}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", version " << version << ", ACIS "
+                                                << static_cast<int>(acis.form));
+                for (const Kind& kind : {kKinds[0], kKinds[1], kKinds[2]}) {
+                    dwgtest::LogCapture log;
+                    const ReadResult run = drawing.Read(
+                        DriverOf(kind), MakeObject(version, kind.type, acis, kind.solid, kind.surface, c.wf));
+                    EXPECT_TRUE(run.Exact()) << kind.name << ": data stopped at " << run.outcome.dataStop
+                                             << " of " << run.outcome.dataEnd;
+                    EXPECT_EQ(run.Geometry().acisData.IsNull(), acis.form == Inline::Empty) << kind.name;
+                    EXPECT_TRUE(log.records.empty()) << kind.name;
+                }
+            }
+        }
+    }
+}
+
 // Counts of -1 and 0x7FFFFFFF in the wireframe, and ACIS data that does not
 // fit: nothing hangs or reads outside the object, the common data stays, and
 // a refused body is logged with the object's handle.
@@ -387,8 +463,8 @@ TEST(ModelerGeometryDriverTest, DamagedCountsAndDataCostOnlyTheObject)
         Wireframe wf;
         InlineData acis;
         bool overrun;   // a count refused, or a read past the object
-        bool refused;   // the ACIS reader refuses the bytes (before R2013); what
-                        // follows them is then read from the wrong place
+        bool refused;   // the ACIS reader refuses the bytes; what follows them
+                        // is then read from the wrong place
     };
     auto with = [](uint32_t Wireframe::*field, uint32_t v) {
         Wireframe wf;
@@ -421,19 +497,18 @@ TEST(ModelerGeometryDriverTest, DamagedCountsAndDataCostOnlyTheObject)
             ASSERT_TRUE(run.outcome.recorded);
             EXPECT_LE(run.outcome.dataStop, run.outcome.dataEnd);
             EXPECT_EQ(run.object->layer, drawing.map.Find(kLayer));
-            const bool refused = c.refused && Before(version, kR2013);
-            if (!refused) {
-                // R2000 has no materials list.
-                EXPECT_EQ(run.outcome.overrun, c.overrun && !(materials && Is(version, kR2000)));
-            }
-            if (refused) {
+            if (c.refused) {
                 EXPECT_TRUE(run.Geometry().acisData.IsNull());
                 ASSERT_EQ(log.records.size(), 1u);
                 EXPECT_EQ(log.records[0].level, Base_Logger::Warning);
                 EXPECT_NE(log.records[0].message.find("DWG object 673"), std::string::npos) << log.records[0].message;
             } else {
+                // R2000 has no materials list.
+                EXPECT_EQ(run.outcome.overrun, c.overrun && !(materials && Is(version, kR2000)));
                 EXPECT_TRUE(log.records.empty());
-                EXPECT_EQ(run.Geometry().acisData.IsNull(), Since(version, kR2013));
+                // From R2013 the data follows the wireframe: a wireframe
+                // that runs past the object leaves none, and no message.
+                EXPECT_EQ(run.Geometry().acisData.IsNull(), Since(version, kR2013) && c.overrun && !materials);
             }
         }
     }
@@ -444,7 +519,8 @@ TEST(ModelerGeometryDriverTest, AnObjectCutAnywhereIsReadWithinItsBits)
 {
     const Drawing drawing;
     for (const int32_t version : {kR2000, kR2010, kR2018}) {
-        DWGTest_ObjectImage whole = MakeObject(version, 38, version == kR2000 ? SAT() : SAB(), true, false);
+        DWGTest_ObjectImage whole =
+            MakeObject(version, 38, version == kR2000 ? SAT() : version == kR2018 ? ASM() : SAB(), true, false);
         const Bytes bits = whole.Data().Bytes();
         const uint64_t total = whole.Data().BitCount();
         for (uint64_t cut = 0; cut < total; cut += 5) {
@@ -524,34 +600,46 @@ TEST(ModelerGeometryDriverTest, SATBlocksUpToTheZeroLength)
     }
 }
 
-// The end marker ends SAB data only after 34 bytes: data of 33 bytes that
-// ends with it reads on to the end of the stream.
+// Either end marker, End-of-ACIS-data or End-of-ASM-data, ends SAB data only
+// after 34 bytes: data of 33 bytes that ends with one reads on to the end of
+// the stream.
 TEST(ModelerGeometryDriverTest, SABEndsAtItsMarkerFrom34Bytes)
 {
-    const Bytes marker = {0x45, 0x6E, 0x64, 0x0E, 0x02, 0x6F, 0x66, 0x0E, 0x04, 0x41,
-                          0x43, 0x49, 0x53, 0x0D, 0x04, 0x64, 0x61, 0x74, 0x61};
+    const std::vector<Bytes> markers = {
+        {0x45, 0x6E, 0x64, 0x0E, 0x02, 0x6F, 0x66, 0x0E, 0x04, 0x41, 0x43, 0x49, 0x53, 0x0D, 0x04, 0x64, 0x61, 0x74,
+         0x61},
+        {0x45, 0x6E, 0x64, 0x0E, 0x02, 0x6F, 0x66, 0x0E, 0x03, 0x41, 0x53, 0x4D, 0x0D, 0x04, 0x64, 0x61, 0x74, 0x61},
+    };
     const Bytes after = {1, 2, 3, 4, 5};
-    for (const std::size_t total : {33u, 34u, 40u}) {
-        SCOPED_TRACE(total);
-        Bytes sab(total - marker.size(), 0x42);
-        sab.insert(sab.end(), marker.begin(), marker.end());
-        DWGTest_BitWriter w(kR2007);
-        w.WriteBit(true); // the data need not start on a byte
-        w.WriteBytes(sab);
-        w.WriteBytes(after);
-        DWGRM_BitViewReader r = w.Reader();
-        r.ReadBit();
-        const DWGBase_Bytes read = DWGRM_ModelerGeometryDriver::ReadSABData(r);
-        const std::size_t expected = total >= 34 ? total : total + after.size();
-        EXPECT_EQ(read.size(), expected);
-        EXPECT_EQ(DWGRM_ModelerGeometryDriver::HasSABEndMarker(DWGBase_Bytes(sab.begin(), sab.end())), total >= 34);
-        EXPECT_FALSE(r.Overrun());
+    for (const Bytes& marker : markers) {
+        for (const std::size_t total : {33u, 34u, 40u}) {
+            SCOPED_TRACE(testing::Message() << marker.size() << "-byte marker, " << total << " bytes");
+            Bytes sab(total - marker.size(), 0x42);
+            sab.insert(sab.end(), marker.begin(), marker.end());
+            DWGTest_BitWriter w(kR2007);
+            w.WriteBit(true); // the data need not start on a byte
+            w.WriteBytes(sab);
+            w.WriteBytes(after);
+            DWGRM_BitViewReader r = w.Reader();
+            r.ReadBit();
+            const DWGBase_Bytes read = DWGRM_ModelerGeometryDriver::ReadSABData(r);
+            const std::size_t expected = total >= 34 ? total : total + after.size();
+            EXPECT_EQ(read.size(), expected);
+            EXPECT_EQ(DWGRM_ModelerGeometryDriver::HasSABEndMarker(DWGBase_Bytes(sab.begin(), sab.end())),
+                      total >= 34);
+            EXPECT_FALSE(r.Overrun());
+        }
+        // The last byte decides first: a marker whose last byte differs is none.
+        Bytes almost(20, 0);
+        almost.insert(almost.end(), marker.begin(), marker.end());
+        almost.back() = 0x62;
+        EXPECT_FALSE(DWGRM_ModelerGeometryDriver::HasSABEndMarker(DWGBase_Bytes(almost.begin(), almost.end())));
     }
-    // The last byte decides first: a marker whose last byte differs is none.
-    Bytes almost(20, 0);
-    almost.insert(almost.end(), marker.begin(), marker.end());
-    almost.back() = 0x62;
-    EXPECT_FALSE(DWGRM_ModelerGeometryDriver::HasSABEndMarker(DWGBase_Bytes(almost.begin(), almost.end())));
+    // A marker whose words differ from both (End-of-ACIT-data) is none.
+    Bytes other(20, 0);
+    other.insert(other.end(), markers[0].begin(), markers[0].end());
+    other[20 + 12] = 0x54;
+    EXPECT_FALSE(DWGRM_ModelerGeometryDriver::HasSABEndMarker(DWGBase_Bytes(other.begin(), other.end())));
 }
 
 TEST(ModelerGeometryDriverTest, AnEmptyObjectReadsOneBitOfACISData)

@@ -1,7 +1,7 @@
 // The ACIS data of the real drawings: every solid, region and surface carries
 // data that the ACIS reader parses whole, inline (R2000 to R2010) or from the
-// data-storage section (R2013 and later), and a drawing saved in every
-// version holds the same bodies in each.
+// data-storage section (R2013 and later) and is read to its last bit, and a
+// drawing saved in every version holds the same bodies in each.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,8 +12,12 @@
 
 #include "DWGBase_ClassName.hxx"
 #include "DWGRD_FileView.hxx"
+#include "DWGRM_ModelerGeometryDriver.hxx"
 #include "DWGRM_Parser.hxx"
+#include "DWGRM_ReadACISFromBuffer.hxx"
+#include "DWGRM_Version.hxx"
 #include "DWGSchema_ModelerGeometry.hxx"
+#include "DWGTest_BitWriter.hxx"
 #include "LogCapture.hxx"
 #include "TestData.hxx"
 
@@ -61,10 +65,14 @@ bool StartsLikeACIS(const ACISBase_ParsedData& d)
 
 } // namespace
 
+// Every solid, region and surface carries ACIS data that the reader parses
+// whole, and is read to its last bit, AutoCAD's and other writers' alike.
 TEST(RealFiles, EverySolidRegionAndSurfaceCarriesWholeACISData)
 {
     DWGTEST_REQUIRE_DATA();
     std::size_t withGeometry = 0;
+    std::size_t before2013 = 0;
+    std::size_t since2013 = 0;
     for (const auto& file : dwgtest::SupportedFiles()) {
         SCOPED_TRACE(file.path);
         dwgtest::LogCapture log;
@@ -72,8 +80,10 @@ TEST(RealFiles, EverySolidRegionAndSurfaceCarriesWholeACISData)
         ASSERT_TRUE(model);
         const auto geometry = ModelerGeometry(*model);
         withGeometry += geometry.empty() ? 0 : 1;
+        std::map<std::string, uint64_t> byClass;
         for (const auto& [handle, g] : geometry) {
             SCOPED_TRACE(handle);
+            ++byClass[DWGBase_ClassName(typeid(*g))];
             ASSERT_FALSE(g->acisData.IsNull()) << DWGBase_ClassName(typeid(*g)) << " without ACIS data";
             const ACISBase_ParsedData& d = *g->acisData;
             EXPECT_GE(d.Count("body"), 1u);
@@ -82,6 +92,13 @@ TEST(RealFiles, EverySolidRegionAndSurfaceCarriesWholeACISData)
             EXPECT_TRUE(StartsLikeACIS(d));
             EXPECT_EQ(d.format == ACISBase_ParsedData::Format::SAB, file.version != "AC1015");
         }
+        for (const auto& [name, count] : byClass) {
+            const auto it = model->report.consumption.find(name);
+            ASSERT_NE(it, model->report.consumption.end()) << name;
+            EXPECT_EQ(it->second.exact, count) << name << ": " << it->second.shortRead << " short, "
+                                               << it->second.over << " over";
+            (file.version < "AC1027" ? before2013 : since2013) += count;
+        }
         for (const auto& r : log.records) {
             EXPECT_EQ(r.message.find("ACIS"), std::string::npos) << r.message;
         }
@@ -89,6 +106,52 @@ TEST(RealFiles, EverySolidRegionAndSurfaceCarriesWholeACISData)
     // The master samples (5), the surfaces (2), Cone and TS1 of libredwg/2000
     // and its coverage drawings (5).
     EXPECT_EQ(withGeometry, 14u);
+    EXPECT_EQ(before2013, 23u);
+    EXPECT_EQ(since2013, 14u);
+}
+
+// The SAB data of the surface samples, ACIS's of R2010 and ASM's of R2013,
+// stored inline before other fields: the driver takes it whole, up to its end
+// marker, and the ACIS reader parses it into the same records.
+TEST(RealFiles, TheSurfaceSamplesSABIsExtractedWholeInline)
+{
+    DWGTEST_REQUIRE_DATA();
+    const std::map<std::string, std::map<uint64_t, std::string>> drawings = {
+        {"acadsharp/samples/surfaces/surfaces_2010.dwg",
+         {{98, "5365 bytes, 24 records, End-of-ACIS-data"}, {99, "1746 bytes, 26 records, End-of-ACIS-data"}}},
+        {"acadsharp/samples/surfaces/surfaces_2013.dwg",
+         {{98, "5468 bytes, 24 records, End-of-ASM-data"}, {99, "1787 bytes, 26 records, End-of-ASM-data"}}},
+    };
+    auto describe = [](const ACISBase_ParsedData& d) {
+        return std::to_string(d.ByteCount()) + " bytes, " + std::to_string(d.records.size()) + " records, "
+               + d.terminator;
+    };
+    for (const auto& [path, expected] : drawings) {
+        SCOPED_TRACE(path);
+        dwgtest::LogCapture log;
+        const auto model = Parse(path, log);
+        ASSERT_TRUE(model);
+        std::map<uint64_t, std::string> found;
+        for (const auto& [handle, g] : ModelerGeometry(*model)) {
+            SCOPED_TRACE(handle);
+            ASSERT_FALSE(g->acisData.IsNull());
+            const ACISBase_ParsedData& d = *g->acisData;
+            found[handle] = describe(d);
+
+            // The bytes off a byte boundary, and a BL after them.
+            dwgtest::DWGTest_BitWriter w(DWGRM_Version::kR2013);
+            w.WriteBit(false).WriteBytes(std::vector<uint8_t>(d.bytes.begin(), d.bytes.end())).WriteBitLong(0x5A5A);
+            DWGRM_BitViewReader r = w.Reader();
+            r.ReadBit();
+            const DWGBase_Bytes sab = DWGRM_ModelerGeometryDriver::ReadSABData(r);
+            EXPECT_EQ(r.ReadBitLong(), 0x5A5Au);
+            EXPECT_FALSE(r.Overrun());
+            const auto again = ReadACISFromBuffer({sab.data(), sab.data() + sab.size()}, handle);
+            ASSERT_FALSE(again.IsNull());
+            EXPECT_EQ(describe(*again), found[handle]);
+        }
+        EXPECT_EQ(found, expected);
+    }
 }
 
 // The drawings saved in every version hold the same solids: the same handles
