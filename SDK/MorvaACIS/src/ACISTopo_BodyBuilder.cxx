@@ -79,9 +79,22 @@ TopoDS_Face ACISTopo_BodyBuilder::Face(int index)
         return TopoDS_Face();
     }
     const ACISBase_BodyData::Surface& acisSurface = myData.surfaces[static_cast<std::size_t>(face.surface)];
+    // The points the face reaches: where its boundaries' edges meet.
+    std::vector<gp_XYZ> boundary;
+    for (int loopIndex : face.loops) {
+        for (int coedgeIndex : myData.loops[static_cast<std::size_t>(loopIndex)].coedges) {
+            const int edge = myData.coedges[static_cast<std::size_t>(coedgeIndex)].edge;
+            if (edge >= 0) {
+                const ACISBase_BodyData::Edge& e = myData.edges[static_cast<std::size_t>(edge)];
+                boundary.push_back(myData.vertices[static_cast<std::size_t>(e.start)].point);
+                boundary.push_back(myData.vertices[static_cast<std::size_t>(e.end)].point);
+            }
+        }
+    }
     bool normalReversed = false;
     std::string failure;
-    const Handle(Geom_Surface) surface = ACISGeom_SurfaceFactory::Make(acisSurface, normalReversed, failure);
+    const Handle(Geom_Surface) surface =
+        ACISGeom_SurfaceFactory::Make(acisSurface, boundary, normalReversed, failure);
     if (surface.IsNull()) {
         Leave(acisSurface.type, failure);
         return TopoDS_Face();

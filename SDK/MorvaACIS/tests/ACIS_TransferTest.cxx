@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <BRepBndLib.hxx>
@@ -91,8 +92,40 @@ TEST(ACIS_TransferTest, ClosedBodiesBecomeValidSolidsOfTheirVolume)
         int vertices;
         double volume;
     };
+    // The cylinder's side on an elliptical cone instead: major radius 2 and
+    // minor 1 at z = 0, half that at z = 1 (a frustum of volume
+    // h / 3 (A0 + A1 + sqrt(A0 A1)) = (2 pi + pi / 2 + pi) / 3).
+    std::string frustum = acistest::kCylinderSAT;
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"0 0 0 0 0 1 1 0 0 1 I I 0 1 1", "0 0 0 0 0 1 2 0 0 0.5 I I -0.70710678118654757 0.70710678118654757 2"},
+             {"plane-surface $-1 -1 $-1 0 0 2", "plane-surface $-1 -1 $-1 0 0 1"},
+             {"0 0 0 0 0 -1 1 0 0 1 I I", "0 0 0 0 0 -1 2 0 0 0.5 I I"},
+             {"0 0 2 0 0 1 1 0 0 1 I I", "0 0 1 0 0 1 1 0 0 0.5 I I"},
+             {"point $-1 -1 $-1 1 0 0 #", "point $-1 -1 $-1 2 0 0 #"},
+             {"point $-1 -1 $-1 1 0 2 #", "point $-1 -1 $-1 1 0 1 #"}}) {
+        frustum = Replaced(frustum, from, to);
+    }
+    // Or on an elliptical cylinder of radii 1 and 0.5: volume pi.
+    std::string elliptical = acistest::kCylinderSAT;
+    for (const char* circle : {"0 0 0 0 0 1 1 0 0 1 I I", "0 0 0 0 0 -1 1 0 0 1 I I", "0 0 2 0 0 1 1 0 0 1 I I"}) {
+        std::string ellipse = circle;
+        ellipse.replace(ellipse.size() - 5, 1, "0.5");
+        elliptical = Replaced(elliptical, circle, ellipse);
+    }
+    // The same, its ellipses' major axes the shorter (radius 0.5 along x,
+    // ratio 2).
+    std::string longMinor = acistest::kCylinderSAT;
+    for (const char* circle : {"0 0 0 0 0 1 1 0 0 1 I I", "0 0 0 0 0 -1 1 0 0 1 I I", "0 0 2 0 0 1 1 0 0 1 I I"}) {
+        std::string ellipse = circle;
+        ellipse.replace(ellipse.size() - 11, 7, "0.5 0 0 2");
+        longMinor = Replaced(longMinor, circle, ellipse);
+    }
+    longMinor = Replaced(Replaced(longMinor, "$-1 1 0 0 #", "$-1 0.5 0 0 #"), "$-1 1 0 2 #", "$-1 0.5 0 2 #");
     const Case cases[] = {
         {"cylinder", acistest::kCylinderSAT, 3, 2, 2 * M_PI},
+        {"elliptical cylinder", elliptical.c_str(), 3, 2, M_PI},
+        {"elliptical cylinder of a longer minor axis", longMinor.c_str(), 3, 2, M_PI},
+        {"frustum of an elliptical cone", frustum.c_str(), 3, 2, 7 * M_PI / 6},
         {"tube with a hole on a reversed cone", acistest::kTubeSAT, 4, 4, 3 * M_PI},
         // Whole spheres and tori have no vertices in ACIS; Open CASCADE puts
         // one at each pole, one where a torus's seams cross.
