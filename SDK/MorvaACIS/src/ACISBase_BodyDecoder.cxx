@@ -21,6 +21,8 @@ constexpr int32_t kEntityIdentifierVersion = 700;
 //! A subtype that refers to another ("ref n") may lead to one more such;
 //! chains deeper than this are damage.
 constexpr int kReferenceDepth = 16;
+//! Subshells nest; deeper than this is damage.
+constexpr int kSubshellDepth = 16;
 
 //! The kind of an entity type: its last part ("plane-surface" is a
 //! surface, "tvertex-vertex" a vertex).
@@ -94,15 +96,15 @@ private:
         return pointer;
     }
 
-    ACISBase_RecordReader Reader(std::size_t record, bool pattern)
+    //! A reader of an entity record past the values every entity starts
+    //! with.
+    ACISBase_RecordReader Reader(std::size_t record)
     {
         ACISBase_RecordReader in(myData, record);
         in.Pointer(); // the attributes
         if (myData.version >= kEntityIdentifierVersion) {
             in.Integer();
-            if (pattern) {
-                in.Pointer();
-            }
+            in.Pointer();
         }
         return in;
     }
@@ -118,7 +120,7 @@ private:
 
     void Body(std::size_t record)
     {
-        ACISBase_RecordReader in = Reader(record, true);
+        ACISBase_RecordReader in = Reader(record);
         const int lump = Target(in.Pointer(), "lump", record, "lump");
         in.Pointer(); // the wire
         const int transform = Target(in.Pointer(), "transform", record, "transform");
@@ -135,6 +137,7 @@ private:
 
     bool Transform(std::size_t record, Data::Transform& transform)
     {
+        // A transform has the identifier but not the second pointer.
         ACISBase_RecordReader in(myData, record);
         in.Pointer();
         if (myData.version >= kEntityIdentifierVersion) {
@@ -188,7 +191,7 @@ private:
         if (!FirstVisit(myLumps, record)) {
             return -1;
         }
-        ACISBase_RecordReader in = Reader(record, true);
+        ACISBase_RecordReader in = Reader(record);
         next = Target(in.Pointer(), "lump", record, "next lump");
         const int shell = Target(in.Pointer(), "shell", record, "shell");
         if (!Check(in, record)) {
@@ -206,7 +209,7 @@ private:
         if (!FirstVisit(myShells, record)) {
             return -1;
         }
-        ACISBase_RecordReader in = Reader(record, true);
+        ACISBase_RecordReader in = Reader(record);
         next = Target(in.Pointer(), "shell", record, "next shell");
         const int subshell = Target(in.Pointer(), "subshell", record, "subshell");
         const int face = Target(in.Pointer(), "face", record, "face");
@@ -227,10 +230,10 @@ private:
     {
         for (int at = first; at >= 0 && myError.empty();) {
             const std::size_t record = static_cast<std::size_t>(at);
-            if (!mySubshells.insert(record).second || depth > kReferenceDepth) {
+            if (!mySubshells.insert(record).second || depth > kSubshellDepth) {
                 return;
             }
-            ACISBase_RecordReader in = Reader(record, true);
+            ACISBase_RecordReader in = Reader(record);
             in.Pointer(); // the parent
             const int next = Target(in.Pointer(), "subshell", record, "next subshell");
             const int child = Target(in.Pointer(), "subshell", record, "child subshell");
@@ -254,7 +257,7 @@ private:
         if (!FirstVisit(myFaces, record)) {
             return -1;
         }
-        ACISBase_RecordReader in = Reader(record, true);
+        ACISBase_RecordReader in = Reader(record);
         next = Target(in.Pointer(), "face", record, "next face");
         const int loop = Target(in.Pointer(), "loop", record, "loop");
         in.Pointer(); // the shell
@@ -280,7 +283,7 @@ private:
         if (!FirstVisit(myLoops, record)) {
             return -1;
         }
-        ACISBase_RecordReader in = Reader(record, true);
+        ACISBase_RecordReader in = Reader(record);
         next = Target(in.Pointer(), "loop", record, "next loop");
         const int first = Target(in.Pointer(), "coedge", record, "coedge");
         if (!Check(in, record)) {
@@ -310,7 +313,7 @@ private:
 
     int Coedge(std::size_t record, int& next)
     {
-        ACISBase_RecordReader in = Reader(record, true);
+        ACISBase_RecordReader in = Reader(record);
         next = Target(in.Pointer(), "coedge", record, "next coedge");
         Target(in.Pointer(), "coedge", record, "previous coedge");
         Target(in.Pointer(), "coedge", record, "partner coedge");
@@ -344,7 +347,7 @@ private:
         if (myEdges[record] != -1) {
             return myEdges[record];
         }
-        ACISBase_RecordReader in = Reader(record, true);
+        ACISBase_RecordReader in = Reader(record);
         Data::Edge edge;
         const int start = Target(in.Pointer(), "vertex", record, "start vertex");
         const bool startParameter = ReadParameter(in, edge.startParameter);
@@ -375,7 +378,7 @@ private:
         if (myVertices[record] != -1) {
             return myVertices[record];
         }
-        ACISBase_RecordReader in = Reader(record, true);
+        ACISBase_RecordReader in = Reader(record);
         in.Pointer(); // an edge
         if (in.PeekKind() == Kind::Integer) {
             in.Integer(); // how many edges meet at the vertex, in later versions
@@ -388,7 +391,7 @@ private:
             Damage(Where(record) + " has no point");
             return -1;
         }
-        ACISBase_RecordReader at = Reader(static_cast<std::size_t>(point), true);
+        ACISBase_RecordReader at = Reader(static_cast<std::size_t>(point));
         double xyz[3];
         at.Triple(xyz);
         if (!Check(at, static_cast<std::size_t>(point))) {
@@ -414,7 +417,7 @@ private:
         Data::Surface surface;
         surface.type = myData.records[record].type;
         const std::string_view leaf = LeafOf(surface.type);
-        ACISBase_RecordReader in = Reader(record, true);
+        ACISBase_RecordReader in = Reader(record);
         double bound;
         if (leaf == "plane") {
             surface.kind = Data::Surface::Kind::Plane;
@@ -470,7 +473,7 @@ private:
         Data::Curve curve;
         curve.type = myData.records[record].type;
         const std::string_view leaf = LeafOf(curve.type);
-        ACISBase_RecordReader in = Reader(record, true);
+        ACISBase_RecordReader in = Reader(record);
         if (leaf == "straight") {
             curve.kind = Data::Curve::Kind::Straight;
             curve.origin = XYZ(in);

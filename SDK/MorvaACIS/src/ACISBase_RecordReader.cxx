@@ -402,11 +402,6 @@ void ACISBase_RecordReader::BeginSubtype()
     Expect(Kind::SubtypeStart);
 }
 
-void ACISBase_RecordReader::EndSubtype()
-{
-    Expect(Kind::SubtypeEnd);
-}
-
 void ACISBase_RecordReader::Skip()
 {
     const Token token = Next();

@@ -77,14 +77,10 @@ public:
     //! true tag and the value).
     bool Bound(double& value);
     void BeginSubtype();
-    void EndSubtype();
     //! Passes over one value; a subtype as a whole.
     void Skip();
     //! Passes over one value; of a subtype only its start or end.
     void Advance();
-    //! Passes over the values up to the end of the subtype being read, and
-    //! its end.
-    void SkipToSubtypeEnd();
 
 private:
     struct Token
@@ -96,6 +92,9 @@ private:
     };
 
     void Start(const ACISBase_ParsedData& data, std::size_t index);
+    //! Passes over the values up to the end of the subtype being read, and
+    //! its end.
+    void SkipToSubtypeEnd();
     Token Next();
     Token NextText();
     Token NextBinary();

@@ -9,6 +9,7 @@
 #include <ModelData_Part.hxx>
 
 #include "ACISBase_BodyDecoder.hxx"
+#include "ACISBase_Helper.hxx"
 #include "ACISBase_Parser.hxx"
 #include "ACISTopo_BodyBuilder.hxx"
 
@@ -78,6 +79,7 @@ bool ACIS_Reader_Private::Transfer(ModelData_Model& model)
     if (myData.IsNull()) {
         return false;
     }
+    ACISBase_Helper::InitStatic();
     ACISBase_BodyData body;
     std::string error;
     if (!ACISBase_BodyDecoder::Decode(*myData, body, error)) {

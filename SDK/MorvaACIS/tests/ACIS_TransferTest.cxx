@@ -80,6 +80,15 @@ Result Transfer(const std::string& bytes, double lengthScale = 1.0)
     return result;
 }
 
+//! The body of sat (a version 700 text of `records` records) placed by a
+//! transform of these values, appended as its last record.
+std::string Placed(const char* sat, int records, const std::string& transform)
+{
+    return Replaced(Replaced(sat, "body $-1 -1 $-1 $1 $-1 $-1 #",
+                             "body $-1 -1 $-1 $1 $-1 $" + std::to_string(records) + " #"),
+                    "End-of-ACIS-data", "transform $-1 -1 " + transform + " #\nEnd-of-ACIS-data");
+}
+
 } // namespace
 
 TEST(ACIS_TransferTest, ClosedBodiesBecomeValidSolidsOfTheirVolume)
@@ -183,14 +192,24 @@ TEST(ACIS_TransferTest, ASplineMayReferToAnEarlierSubtype)
     EXPECT_NEAR(Area(result.shapes[0]), 1.0, 1e-9);
 }
 
+TEST(ACIS_TransferTest, TheFacesOfASubshellAreTheShellsFaces)
+{
+    // The cylinder's faces held by a subshell (parent, next, child, faces).
+    const std::string sat = Replaced(
+        Replaced(acistest::kCylinderSAT, "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1 #", "shell $-1 -1 $-1 $-1 $25 $-1 $-1 $1 #"),
+        "End-of-ACIS-data", "subshell $-1 -1 $-1 $2 $-1 $-1 $3 $-1 #\nEnd-of-ACIS-data");
+    const Result result = Transfer(sat);
+    ASSERT_EQ(result.shapes.size(), 1u);
+    EXPECT_EQ(result.shapes[0].ShapeType(), TopAbs_SOLID);
+    EXPECT_NEAR(Volume(result.shapes[0]), 2 * M_PI, 1e-6);
+}
+
 TEST(ACIS_TransferTest, TheBodyTransformAndTheLengthScalePlaceTheShape)
 {
     // A quarter turn about x, the body's scale 2, then a shift; the reader's
     // length scale 3 on top.
-    const std::string sat = Replaced(
-        Replaced(acistest::kCylinderSAT, "body $-1 -1 $-1 $1 $-1 $-1 #", "body $-1 -1 $-1 $1 $-1 $25 #"),
-        "End-of-ACIS-data",
-        "transform $-1 -1 1 0 0 0 0 1 0 -1 0 10 20 30 2 rotate no_reflect no_shear #\nEnd-of-ACIS-data");
+    const std::string sat =
+        Placed(acistest::kCylinderSAT, 25, "1 0 0 0 0 1 0 -1 0 10 20 30 2 rotate no_reflect no_shear");
     const Result result = Transfer(sat, 3.0);
     ASSERT_EQ(result.shapes.size(), 1u);
     EXPECT_TRUE(BRepCheck_Analyzer(result.shapes[0]).IsValid());
@@ -208,11 +227,24 @@ TEST(ACIS_TransferTest, TheBodyTransformAndTheLengthScalePlaceTheShape)
     EXPECT_NEAR(zmax, 90 + 6, 1e-2);
 }
 
+TEST(ACIS_TransferTest, AShearKeepsTheVolumeAndLeansTheAxis)
+{
+    // z goes to (1, 0, 1): the cylinder leans by 45 degrees, its volume kept.
+    const Result result = Transfer(Placed(acistest::kCylinderSAT, 25, "1 0 0 0 1 0 1 0 1 0 0 0 1 no_rotate no_reflect shear"));
+    ASSERT_EQ(result.shapes.size(), 1u);
+    EXPECT_TRUE(BRepCheck_Analyzer(result.shapes[0]).IsValid());
+    EXPECT_NEAR(Volume(result.shapes[0]), 2 * M_PI, 1e-5);
+    Bnd_Box box;
+    BRepBndLib::Add(result.shapes[0], box);
+    box.SetGap(0.0);
+    double xmin, ymin, zmin, xmax, ymax, zmax;
+    box.Get(xmin, ymin, zmin, xmax, ymax, zmax);
+    EXPECT_NEAR(xmax, 3.0, 1e-2);
+}
+
 TEST(ACIS_TransferTest, AReflectingTransformKeepsTheSolidOutsideIn)
 {
-    const std::string sat = Replaced(
-        Replaced(acistest::kTubeSAT, "body $-1 -1 $-1 $1 $-1 $-1 #", "body $-1 -1 $-1 $1 $-1 $43 #"),
-        "End-of-ACIS-data", "transform $-1 -1 -1 0 0 0 1 0 0 0 1 0 0 0 1 no_rotate reflect no_shear #\nEnd-of-ACIS-data");
+    const std::string sat = Placed(acistest::kTubeSAT, 43, "-1 0 0 0 1 0 0 0 1 0 0 0 1 no_rotate reflect no_shear");
     const Result result = Transfer(sat);
     ASSERT_EQ(result.shapes.size(), 1u);
     EXPECT_TRUE(BRepCheck_Analyzer(result.shapes[0]).IsValid());
@@ -294,10 +326,7 @@ TEST(ACIS_TransferTest, HostileStructureCostsTheBodyOrNothing)
         {"a point out of range", Replaced(cylinder, "point $-1 -1 $-1 1 0 0 #", "point $-1 -1 $-1 1e999 0 0 #"), 0},
         {"a face that lacks its sense", Replaced(cylinder, "$9 forward single #", "$9 #"), 0},
         {"a transform that maps onto a plane",
-         Replaced(Replaced(cylinder, "body $-1 -1 $-1 $1 $-1 $-1 #", "body $-1 -1 $-1 $1 $-1 $25 #"),
-                  "End-of-ACIS-data",
-                  "transform $-1 -1 1 0 0 0 1 0 0 0 0 0 0 0 1 no_rotate no_reflect shear #\nEnd-of-ACIS-data"),
-         0},
+         Placed(acistest::kCylinderSAT, 25, "1 0 0 0 1 0 0 0 0 0 0 0 1 no_rotate no_reflect shear"), 0},
         {"a transform pointer to a point",
          Replaced(cylinder, "body $-1 -1 $-1 $1 $-1 $-1 #", "body $-1 -1 $-1 $1 $-1 $23 #"), 0},
     };
