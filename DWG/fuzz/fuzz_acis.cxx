@@ -1,9 +1,14 @@
-// The ACIS reader on one SAT or SAB body.
+// The ACIS reader on one SAT or SAB body: its parse, then its transfer into
+// B-rep shapes.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <ACISBase_Parser.hxx>
+#include <ACIS_Reader_Private.hxx>
+#include <ModelData_Model.hxx>
+
+#include "FuzzQuietLog.hxx"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -17,6 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 __builtin_trap();
             }
         }
+        // Whatever the records say, the transfer builds what it can and
+        // throws nothing.
+        ACIS_Reader_Private reader;
+        reader.SetParsedData(parsed);
+        ModelData_Model model;
+        reader.Transfer(model);
     }
     return 0;
 }

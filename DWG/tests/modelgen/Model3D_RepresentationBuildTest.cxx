@@ -2,7 +2,11 @@
 // ACIS bodies (RepresentationFilter) over a temporary model built here.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <Base_ProgressStatus.hxx>
 #include <ModelData_Assembly.hxx>
@@ -11,12 +15,16 @@
 #include <ModelData_Instance.hxx>
 #include <ModelData_ModelImpl.hxx>
 #include <ModelData_Part.hxx>
+#include <ACISBase_Parser.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <gp_Trsf.hxx>
 
+#include "ACISTestBodies.hxx"
 #include "DWGModelG_BRepRepresentationProvider.hxx"
 #include "DWGModelG_ImportACISBody.hxx"
 #include "DWGModelG_LazyPartBuilder.hxx"
@@ -284,7 +292,7 @@ TEST_F(RepresentationBuildTest, FilterCopiesPlacedBodiesWithSubshapeAndEntityApp
     EXPECT_TRUE(target.Appearance(bodies[1]).IsSame(target.Appearance(bodies[0])));
 }
 
-TEST_F(RepresentationBuildTest, ACISBodiesGiveNothingWhileTheACISReaderBuildsNoGeometry)
+TEST_F(RepresentationBuildTest, ACISDataWithoutBodiesGivesNothing)
 {
     auto& solid = objects.Make<DWGSchema_3DSolid>();
     solid.acisData = Base_MakeHandled<ACISBase_ParsedData>();
@@ -293,6 +301,30 @@ TEST_F(RepresentationBuildTest, ACISBodiesGiveNothingWhileTheACISReaderBuildsNoG
     Base_ProgressStatus status;
     DWGModelG_ImportACISBody(solid, target, repository, status, 1.0, DWGModelG_InsertStack());
     EXPECT_EQ(target.Get().Size(), 0u);
+}
+
+TEST_F(RepresentationBuildTest, AnACISBodyBecomesItsSolidScaledWithTheEntityAppearance)
+{
+    auto& solid = objects.Make<DWGSchema_3DSolid>();
+    solid.layer = &Red();
+    std::string error;
+    const char* const sat = acistest::kCylinderSAT;
+    solid.acisData = ACISBase_Parser::Parse(std::vector<uint8_t>(sat, sat + std::strlen(sat)), error);
+    ASSERT_FALSE(solid.acisData.IsNull()) << error;
+    ModelData_BRepRepresentation target;
+    ModelData_AppearanceRepository repository;
+    Base_ProgressStatus status;
+    DWGModelG_ImportACISBody(solid, target, repository, status, 2.0, DWGModelG_InsertStack());
+    const ModelData_BodyList bodies = target.Get();
+    ASSERT_EQ(bodies.Size(), 1u);
+    // The cylinder of radius 1 and height 2, twice as large.
+    EXPECT_EQ(bodies[0].Type(), TopAbs_SOLID);
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(bodies[0].Data(), properties);
+    EXPECT_NEAR(properties.Mass(), 16 * M_PI, 1e-6);
+    ModelData_Color color;
+    ASSERT_TRUE(target.Appearance(bodies[0]).ToColor(color));
+    EXPECT_FLOAT_EQ(color.R(), 1.0f);
 }
 
 } // namespace

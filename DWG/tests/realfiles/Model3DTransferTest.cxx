@@ -42,6 +42,7 @@ struct Summary
     std::size_t brepParts = 0;
     std::size_t polyParts = 0;
     std::size_t brepShapes = 0;
+    std::size_t solids = 0;
     std::size_t polySets = 0;
     std::size_t faces = 0;
 };
@@ -78,6 +79,7 @@ public:
             const ModelData_BodyList bodies = brep.Get();
             for (const ModelData_Shape& body : bodies.Bodies()) {
                 ++mySummary.brepShapes;
+                mySummary.solids += body.Type() == TopAbs_SOLID ? 1 : 0;
                 TopTools_IndexedMapOfShape faces;
                 TopExp::MapShapes(body.Data(), TopAbs_FACE, faces);
                 mySummary.faces += static_cast<std::size_t>(faces.Extent());
@@ -152,7 +154,8 @@ TEST(Model3DTransferTest, MeshesOfTheSampleDrawingAreTheSameInEveryVersion)
     dwgtest::LogCapture log;
     // One polyface mesh and two subdivision meshes in model space, beside
     // two solids and a region: every part has a B-rep provider, the meshes
-    // give three shells and the ACIS bodies nothing.
+    // give three shells of 138 faces, the solids a box (6 faces) and a prism
+    // (7), the region one face.
     for (const char* version : {"AC1015", "AC1021", "AC1024", "AC1027", "AC1032"}) {
         const std::string path = std::string("acadsharp/samples/sample_") + version + ".dwg";
         SCOPED_TRACE(path);
@@ -161,8 +164,9 @@ TEST(Model3DTransferTest, MeshesOfTheSampleDrawingAreTheSameInEveryVersion)
         EXPECT_EQ(summary.root, "Model_Space");
         EXPECT_EQ(summary.parts, 1u);
         EXPECT_EQ(summary.brepParts, 1u);
-        EXPECT_EQ(summary.brepShapes, 3u);
-        EXPECT_EQ(summary.faces, 138u);
+        EXPECT_EQ(summary.brepShapes, 6u);
+        EXPECT_EQ(summary.solids, 2u);
+        EXPECT_EQ(summary.faces, 152u);
     }
 }
 
@@ -178,15 +182,16 @@ TEST(Model3DTransferTest, FewDrawingsGiveTheBodiesTheyHold)
         std::size_t faces;
     };
     const Case cases[] = {
-        // A 3 x 3 polygon mesh beside a solid and a region.
-        {"libredwg/2000/TS1.dwg", 1, 1, 6},
-        // A polyface mesh of one face beside a solid and regions.
-        {"libredwg/example_2000.dwg", 1, 1, 1},
-        {"libredwg/example_2018.dwg", 1, 1, 1},
-        // Only ACIS bodies: a part with a B-rep provider that the ACIS
-        // reader, which builds no surfaces, leaves empty.
-        {"libredwg/2000/Cone.dwg", 1, 0, 0},
-        {"acadsharp/samples/surfaces/surfaces_2013.dwg", 1, 0, 0},
+        // A 3 x 3 polygon mesh beside a solid (6 faces) and a region.
+        {"libredwg/2000/TS1.dwg", 1, 3, 13},
+        // A polyface mesh of one face beside a solid (8 faces) and two
+        // regions.
+        {"libredwg/example_2000.dwg", 1, 4, 11},
+        {"libredwg/example_2018.dwg", 1, 4, 11},
+        // Only ACIS bodies: a cone (its side and its base), two surfaces of
+        // one face each.
+        {"libredwg/2000/Cone.dwg", 1, 1, 2},
+        {"acadsharp/samples/surfaces/surfaces_2013.dwg", 1, 2, 2},
         // Inserts of blocks without anything 3D leave an empty model space.
         {"libredwg/2000/entities-3d.dwg", 0, 0, 0},
     };

@@ -10,6 +10,8 @@
 #include <ModelData_ModelImpl.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
@@ -18,6 +20,45 @@ namespace dwginfo {
 using namespace morva;
 
 namespace {
+
+const char* ShapeTypeName(TopAbs_ShapeEnum type)
+{
+    switch (type) {
+    case TopAbs_COMPOUND: return "compound";
+    case TopAbs_COMPSOLID: return "compsolid";
+    case TopAbs_SOLID: return "solid";
+    case TopAbs_SHELL: return "shell";
+    case TopAbs_FACE: return "face";
+    case TopAbs_WIRE: return "wire";
+    case TopAbs_EDGE: return "edge";
+    case TopAbs_VERTEX: return "vertex";
+    case TopAbs_SHAPE: break;
+    }
+    return "shape";
+}
+
+//! The shape's type, faces, and volume or area (integrated to a relative
+//! error of 1e-6: the default Gauss points are too few for splines of many
+//! spans).
+ProductShape DescribeShape(const TopoDS_Shape& shape)
+{
+    ProductShape described;
+    described.type = ShapeTypeName(shape.ShapeType());
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(shape, TopAbs_FACE, faces);
+    described.faces = static_cast<std::size_t>(faces.Extent());
+    TopTools_IndexedMapOfShape solids;
+    TopExp::MapShapes(shape, TopAbs_SOLID, solids);
+    GProp_GProps properties;
+    if (solids.Extent() > 0) {
+        BRepGProp::VolumeProperties(shape, properties, 1e-6, /*OnlyClosed*/ Standard_True);
+        described.volume = properties.Mass();
+    } else {
+        BRepGProp::SurfaceProperties(shape, properties, 1e-6, /*SkipShared*/ Standard_True);
+        described.area = properties.Mass();
+    }
+    return described;
+}
 
 class Describer
 {
@@ -69,9 +110,8 @@ private:
             const ModelData_BodyList bodies = brep.Get();
             node.brepShapes = bodies.Size();
             for (const ModelData_Shape& body : bodies.Bodies()) {
-                TopTools_IndexedMapOfShape faces;
-                TopExp::MapShapes(body.Data(), TopAbs_FACE, faces);
-                node.faces += static_cast<std::size_t>(faces.Extent());
+                node.shapes.push_back(DescribeShape(body.Data()));
+                node.faces += node.shapes.back().faces;
             }
         }
         if (!poly.IsNull()) {
@@ -138,6 +178,19 @@ void NodeJson(const ProductNode& node, JsonWriter& w)
         w.Key("brep_shapes").Value(static_cast<uint64_t>(node.brepShapes));
         w.Key("poly_sets").Value(static_cast<uint64_t>(node.polySets));
         w.Key("faces").Value(static_cast<uint64_t>(node.faces));
+        w.Key("shapes").BeginArray();
+        for (const ProductShape& shape : node.shapes) {
+            w.BeginObject();
+            w.Key("type").Value(shape.type);
+            w.Key("faces").Value(static_cast<uint64_t>(shape.faces));
+            if (shape.volume) {
+                w.Key("volume").Value(*shape.volume);
+            } else if (shape.area) {
+                w.Key("area").Value(*shape.area);
+            }
+            w.EndObject();
+        }
+        w.EndArray();
         break;
     }
     w.EndObject();
@@ -172,6 +225,12 @@ void NodeText(const ProductNode& node, int depth, std::string& out)
         std::snprintf(line, sizeof line, "part \"%s\": %s provider, %zu B-rep shapes, %zu polygon sets, %zu faces\n",
                       node.name.c_str(), node.provider.c_str(), node.brepShapes, node.polySets, node.faces);
         out += indent + line;
+        for (const ProductShape& shape : node.shapes) {
+            std::snprintf(line, sizeof line, "  %s of %zu face%s, %s %.6g\n", shape.type.c_str(), shape.faces,
+                          shape.faces == 1 ? "" : "s", shape.volume ? "volume" : "area",
+                          shape.volume ? *shape.volume : shape.area.value_or(0.0));
+            out += indent + line;
+        }
         break;
     }
 }

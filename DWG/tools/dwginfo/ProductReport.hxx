@@ -1,6 +1,7 @@
 // What dwginfo prints of the product structure a transfer built (--model):
 // assemblies, instances with their placement and colour, parts with their
-// representation, whose content is asked for so that the providers run.
+// representation, whose content is asked for so that the providers run, and
+// each B-rep shape of a part with its faces and its volume (a solid) or area.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,17 @@
 #include "JsonWriter.hxx"
 
 namespace dwginfo {
+
+//! One body of a part's B-rep representation.
+struct ProductShape
+{
+    std::string type; //!< "solid", "shell", "face", "compound", ...
+    std::size_t faces = 0;
+    //! The volume of what the shape's solids enclose; the area of its faces
+    //! when it has no solid.
+    std::optional<double> volume;
+    std::optional<double> area;
+};
 
 struct ProductNode
 {
@@ -34,6 +46,7 @@ struct ProductNode
     std::size_t brepShapes = 0;
     std::size_t polySets = 0;
     std::size_t faces = 0;
+    std::vector<ProductShape> shapes; //!< the B-rep bodies
 };
 
 struct ProductReport

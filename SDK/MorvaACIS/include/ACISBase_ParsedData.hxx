@@ -1,6 +1,7 @@
 // What the ACIS reader keeps of one body stream (SAT text or SAB binary): its
 // header and its records, each named by its entity type, over a copy of the
-// bytes it was given. No surface geometry is built.
+// bytes it was given. The values of the records are decoded when the bodies
+// are built (ACIS_Reader_Private::Transfer).
 #pragma once
 
 #include <cstddef>
@@ -48,6 +49,10 @@ public:
     std::string acisVersion;
     std::string date;
     double unitsInMillimetres = 1.0;
+    //! The tolerances the data was made with: the distance below which two
+    //! points are one, and the normal tolerance (from version 400).
+    double absoluteTolerance = 1e-6;
+    double normalTolerance = 1e-10;
     //! "End-of-ACIS-data" or "End-of-ASM-data", as the stream ended; empty for
     //! data that ends after the record count of its header (as inline bodies
     //! of R2000 drawings do).

@@ -1,7 +1,5 @@
-// The ACIS reader: reads one SAT or SAB body stream and keeps what it parsed.
-// It recognises and parses the records of a body but builds no surface
-// geometry: its Transfer therefore puts nothing into a model and returns
-// false.
+// The ACIS reader: reads one SAT or SAB body stream and keeps what it parsed;
+// its Transfer builds the bodies as Open CASCADE B-rep shapes.
 #pragma once
 
 #include <istream>
@@ -48,9 +46,14 @@ public:
     Base_ProgressStatus& ProgressStatus() noexcept { return myStatus; }
     ACIS_ReaderParameters& Parameters() noexcept { return myParameters; }
 
-    //! Would put the bodies of the parsed data into the model. No surface
-    //! geometry is built, so nothing is added and the result is false
-    //! (also without parsed data).
+    //! Puts the bodies of the parsed data into the model: one part, named
+    //! "", whose B-rep representation holds one shape per lump (a solid for
+    //! its closed shells, a sheet for each open one, a face for a sheet of
+    //! one face), placed by the body's transform and scaled by the
+    //! parameters' length scale; the data's length unit becomes the model's
+    //! original unit. A face whose geometry cannot be built is left out (one
+    //! warning per kind); a body whose topology is damaged gives nothing.
+    //! True when at least one shape was built.
     bool Transfer(ModelData_Model& model);
 
 private:

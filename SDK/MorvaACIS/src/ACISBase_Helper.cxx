@@ -3,6 +3,8 @@
 #include <atomic>
 #include <mutex>
 
+#include <ShapeExtend.hxx>
+
 namespace morva {
 
 namespace {
@@ -12,7 +14,12 @@ std::atomic<bool> theInitialized{false};
 
 void ACISBase_Helper::InitStatic()
 {
-    std::call_once(theInitFlag, [] { theInitialized.store(true); });
+    // The healing that completes the shapes loads its messages on first
+    // use; loaded here, once, builds on several threads find them loaded.
+    std::call_once(theInitFlag, [] {
+        ShapeExtend::Init();
+        theInitialized.store(true);
+    });
 }
 
 bool ACISBase_Helper::IsInitialized() noexcept

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "ACISBase_SABTags.hxx"
 #include "ACISBase_StreamText.hxx"
 
 namespace morva {
@@ -12,33 +13,6 @@ using namespace acis;
 
 constexpr const char kACISSignature[] = "ACIS BinaryFile";
 constexpr const char kASMSignature[] = "ASM BinaryFile4";
-
-// The tags of SAB values.
-enum Tag : uint8_t
-{
-    kByte = 0x01,
-    kChar = 0x02,
-    kShort = 0x03,
-    kInt = 0x04,
-    kFloat = 0x05,
-    kDouble = 0x06,
-    kString8 = 0x07,  //!< length in one byte
-    kString16 = 0x08, //!< length in two bytes
-    kString32 = 0x09, //!< length in four bytes
-    kTrue = 0x0A,
-    kFalse = 0x0B,
-    kPointer = 0x0C,
-    kIdentifier = 0x0D,     //!< the last part of an entity type name
-    kIdentifierPart = 0x0E, //!< a leading part, followed by "-"
-    kSubtypeStart = 0x0F,
-    kSubtypeEnd = 0x10,
-    kRecordEnd = 0x11,
-    kLiteralString = 0x12, //!< length in four bytes
-    kPosition = 0x13,      //!< three doubles
-    kVector = 0x14,        //!< three doubles
-    kEnum = 0x15,
-    kDouble2 = 0x17,
-};
 
 class Cursor
 {
@@ -81,27 +55,12 @@ private:
     std::size_t myPos;
 };
 
-bool IsStringTag(uint8_t tag)
-{
-    return tag == kString8 || tag == kString16 || tag == kString32 || tag == kLiteralString || tag == kIdentifier
-           || tag == kIdentifierPart;
-}
-
-//! A string value after its tag (one of the three string tags); false when
-//! the tag is another or the string is cut off.
+//! A string value after its tag; false when the tag is not a string tag or
+//! the string is cut off.
 bool ReadString(Cursor& in, uint8_t tag, std::string* out)
 {
-    std::size_t width;
-    switch (tag) {
-    case kString8:
-    case kIdentifier:
-    case kIdentifierPart: width = 1; break;
-    case kString16: width = 2; break;
-    case kString32:
-    case kLiteralString: width = 4; break;
-    default: return false;
-    }
-    if (!in.CanRead(width)) {
+    const std::size_t width = static_cast<std::size_t>(SABStringLengthWidth(tag));
+    if (width == 0 || !in.CanRead(width)) {
         return false;
     }
     std::size_t n = 0;
@@ -126,34 +85,11 @@ bool ReadTaggedString(Cursor& in, std::string& out)
 
 bool ReadTaggedDouble(Cursor& in, double& out)
 {
-    if (!in.CanRead(9) || in.U8() != kDouble) {
+    if (!in.CanRead(9) || in.U8() != kSABDouble) {
         return false;
     }
     out = in.F64();
     return true;
-}
-
-//! The bytes that follow a value tag, or -1 for a tag that is not a value.
-int FixedPayload(uint8_t tag)
-{
-    switch (tag) {
-    case kTrue:
-    case kFalse:
-    case kSubtypeStart:
-    case kSubtypeEnd: return 0;
-    case kByte:
-    case kChar: return 1;
-    case kShort: return 2;
-    case kInt:
-    case kFloat:
-    case kPointer:
-    case kEnum: return 4;
-    case kDouble:
-    case kDouble2: return 8;
-    case kPosition:
-    case kVector: return 24;
-    default: return -1;
-    }
 }
 
 } // namespace
@@ -188,10 +124,9 @@ bool ACISBase_SABReader::Read(ACISBase_ParsedData& data, std::string& error)
         return false;
     }
     if (data.version >= 400) {
-        double tolerances[2];
         if (!ReadTaggedString(in, data.productId) || !ReadTaggedString(in, data.acisVersion)
             || !ReadTaggedString(in, data.date) || !ReadTaggedDouble(in, data.unitsInMillimetres)
-            || !ReadTaggedDouble(in, tolerances[0]) || !ReadTaggedDouble(in, tolerances[1])) {
+            || !ReadTaggedDouble(in, data.absoluteTolerance) || !ReadTaggedDouble(in, data.normalTolerance)) {
             error = "SAB header of product, version, date, units and tolerances is cut off or malformed (byte "
                     + std::to_string(in.Position()) + ")";
             return false;
@@ -213,13 +148,13 @@ bool ACISBase_SABReader::Read(ACISBase_ParsedData& data, std::string& error)
         for (;;) {
             const uint8_t tag = in.AtEnd() ? 0 : in.U8();
             std::string part;
-            if ((tag != kIdentifierPart && tag != kIdentifier) || !ReadString(in, tag, &part)) {
+            if ((tag != kSABIdentifierPart && tag != kSABIdentifier) || !ReadString(in, tag, &part)) {
                 error = "SAB record " + std::to_string(data.records.size()) + " at byte " + std::to_string(start)
                         + " does not start with an entity type (tag 0x" + HexPrefix(&tag, 1) + ")";
                 return false;
             }
             type += part;
-            if (tag == kIdentifier) {
+            if (tag == kSABIdentifier) {
                 break;
             }
             type += '-';
@@ -249,10 +184,10 @@ bool ACISBase_SABReader::Read(ACISBase_ParsedData& data, std::string& error)
             }
             const std::size_t at = in.Position();
             const uint8_t tag = in.U8();
-            if (tag == kRecordEnd) {
+            if (tag == kSABRecordEnd) {
                 break;
             }
-            if (tag == kPointer && in.CanRead(4)) {
+            if (tag == kSABPointer && in.CanRead(4)) {
                 const int64_t pointer = static_cast<int32_t>(in.U32());
                 if (pointer < -1) {
                     error = "SAB pointer " + std::to_string(pointer) + " in record "
@@ -264,8 +199,8 @@ bool ACISBase_SABReader::Read(ACISBase_ParsedData& data, std::string& error)
                 }
                 continue;
             }
-            const int payload = FixedPayload(tag);
-            if (payload < 0 && !IsStringTag(tag)) {
+            const int payload = SABFixedPayload(tag);
+            if (payload < 0 && SABStringLengthWidth(tag) == 0) {
                 error = "SAB tag 0x" + HexPrefix(&tag, 1) + " at byte " + std::to_string(at) + " in record "
                         + std::to_string(data.records.size()) + " (\"" + type + "\") is not a value tag";
                 return false;

@@ -216,9 +216,8 @@ bool ACISBase_SATReader::Read(ACISBase_ParsedData& data, std::string& error)
                     + std::to_string(in.Position()) + ")";
             return false;
         }
-        double tolerances[2];
-        if (!ParseDouble(in.Token(), data.unitsInMillimetres) || !ParseDouble(in.Token(), tolerances[0])
-            || !ParseDouble(in.Token(), tolerances[1])) {
+        if (!ParseDouble(in.Token(), data.unitsInMillimetres) || !ParseDouble(in.Token(), data.absoluteTolerance)
+            || !ParseDouble(in.Token(), data.normalTolerance)) {
             error = "SAT header line of units and tolerances is malformed (byte " + std::to_string(in.Position())
                     + ")";
             return false;

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "ACISBase_Parser.hxx"
+#include "ACISTestBodies.hxx"
 #include "ACIS_Reader_Private.hxx"
 
 using namespace morva;
+using acistest::SabWriter;
 
 namespace {
 
@@ -48,84 +50,6 @@ std::vector<uint8_t> Bytes(const std::string& s)
 {
     return std::vector<uint8_t>(s.begin(), s.end());
 }
-
-// Writes SAB values with their tags.
-class SabWriter
-{
-public:
-    explicit SabWriter(const char* signature, int32_t version = 21800)
-    {
-        out.insert(out.end(), signature, signature + 15);
-        Raw32(version);
-        Raw32(0);
-        Raw32(1);
-        Raw32(12);
-        Str("Autodesk AutoCAD");
-        Str("ASM 230.7.0.65535 NT");
-        Str("Tue Dec  2 10:27:19 2025");
-        Double(25.4);
-        Double(1e-6);
-        Double(1e-10);
-    }
-    //! An entity type: leading parts with tag 0x0E, the last with 0x0D.
-    SabWriter& Type(const std::string& name)
-    {
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t dash = name.find('-', start);
-            const std::string part = name.substr(start, dash == std::string::npos ? std::string::npos : dash - start);
-            out.push_back(dash == std::string::npos ? 0x0D : 0x0E);
-            out.push_back(static_cast<uint8_t>(part.size()));
-            out.insert(out.end(), part.begin(), part.end());
-            if (dash == std::string::npos) {
-                return *this;
-            }
-            start = dash + 1;
-        }
-    }
-    SabWriter& Ptr(int32_t p) { return Tag(0x0C).Raw32(static_cast<uint32_t>(p)); }
-    SabWriter& Int(int32_t v) { return Tag(0x04).Raw32(static_cast<uint32_t>(v)); }
-    SabWriter& Double(double d)
-    {
-        Tag(0x06);
-        uint8_t b[8];
-        std::memcpy(b, &d, 8);
-        out.insert(out.end(), b, b + 8);
-        return *this;
-    }
-    SabWriter& Position(double x, double y, double z)
-    {
-        Tag(0x13);
-        for (double d : {x, y, z}) {
-            uint8_t b[8];
-            std::memcpy(b, &d, 8);
-            out.insert(out.end(), b, b + 8);
-        }
-        return *this;
-    }
-    SabWriter& Str(const std::string& s)
-    {
-        Tag(0x07);
-        out.push_back(static_cast<uint8_t>(s.size()));
-        out.insert(out.end(), s.begin(), s.end());
-        return *this;
-    }
-    SabWriter& Tag(uint8_t t)
-    {
-        out.push_back(t);
-        return *this;
-    }
-    SabWriter& End() { return Tag(0x11); }
-    SabWriter& Raw32(uint32_t v)
-    {
-        for (int i = 0; i < 4; ++i) {
-            out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-        }
-        return *this;
-    }
-
-    std::vector<uint8_t> out;
-};
 
 // A body with one lump, one shell, one face on a plane and a vertex at a point.
 std::vector<uint8_t> SmallSab(const char* signature, const std::string& terminator)

@@ -24,11 +24,19 @@ void RepresentationFilter::VisitPart(const ModelData_Part& part)
     if (source.IsNull()) {
         return;
     }
-    const ModelData_Shape shape = ModelAlgo_TransformationApplier::Transform(source.Get(), myTransformation);
-    if (shape.IsNull()) {
+    // Each body of the source stays a body of its own (a solid stays a
+    // solid), placed.
+    const ModelData_BodyList bodies = source.Get();
+    std::vector<ModelData_Shape> placed;
+    for (const ModelData_Shape& body : bodies.Bodies()) {
+        const ModelData_Shape shape = ModelAlgo_TransformationApplier::Transform(body, myTransformation);
+        if (!shape.IsNull()) {
+            placed.push_back(myTarget.Add(shape));
+        }
+    }
+    if (placed.empty()) {
         return;
     }
-    myTarget.Add(shape);
 
     SubshapeAppearancesCollector::Pairs pairs;
     SubshapeAppearancesCollector collector(source, pairs);
@@ -39,7 +47,10 @@ void RepresentationFilter::VisitPart(const ModelData_Part& part)
 
     const ModelData_Appearance appearance = DWGModelG_StyleResolver::SurfaceAppearance(myEntity, myInsertStack);
     if (!appearance.IsNull()) {
-        myTarget.SetAppearance(shape, myRepository->Insert(appearance));
+        const ModelData_Appearance stored = myRepository->Insert(appearance);
+        for (const ModelData_Shape& shape : placed) {
+            myTarget.SetAppearance(shape, stored);
+        }
     }
 }
 

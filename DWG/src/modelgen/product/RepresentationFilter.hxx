@@ -1,7 +1,8 @@
 // Copies the B-rep of every part of a model (the temporary model an ACIS body
-// was transferred into) into one target representation, placed by the
-// instances on the way to the part, with the sub-shape appearances of the
-// source and the entity's own appearance on the whole body.
+// was transferred into) into one target representation, each body of the
+// part's representation a body of the target, placed by the instances on the
+// way to the part, with the sub-shape appearances of the source and the
+// entity's own appearance on every whole body.
 #pragma once
 
 #include <vector>
