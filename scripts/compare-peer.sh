@@ -60,8 +60,11 @@ mean() {
 printf '%-36s %12s %12s %7s   %12s %12s %7s\n' drawing dwginfo dwgread ratio "--drawing" dwg2SVG ratio
 for file in "$@"; do
   json="$results/$(basename "$file").json"
-  hyperfine -N --warmup "$warmup" --runs "$runs" --export-json "$json" --style none \
-    "$dwginfo $file" "$dwgread -v0 $file" "$dwginfo --drawing $file" "$dwg2svg $file" >/dev/null
+  if ! hyperfine -N --warmup "$warmup" --runs "$runs" --export-json "$json" --style none \
+    "$dwginfo $file" "$dwgread -v0 $file" "$dwginfo --drawing $file" "$dwg2svg $file" >/dev/null 2>"$results/log"; then
+    cat "$results/log" >&2
+    exit 1
+  fi
   read_ours="$(mean "$json" 0)"
   read_peer="$(mean "$json" 1)"
   drawing_ours="$(mean "$json" 2)"
