@@ -9,7 +9,7 @@ PACKAGES=(
   libboost-dev libboost-serialization-dev libboost-iostreams-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libtbb-dev libutfcpp-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev pkg-config
   default-jdk-headless mono-mcs mono-runtime
   locales
 )

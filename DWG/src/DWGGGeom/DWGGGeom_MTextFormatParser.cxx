@@ -246,6 +246,14 @@ void MTextFormatParser::Run()
 
 void MTextFormatParser::Step()
 {
+    // Every code starts with one of these; any other character is text, and
+    // most are.
+    const char c = myInput[myPosition];
+    if (c != '\\' && c != '{' && c != '}' && c != ';' && c != '%' && c != '^' && c != '\t') {
+        Append(c);
+        Drop(1);
+        return;
+    }
     for (const std::string_view code : kSkippedCodes) {
         if (StartsWith(code)) {
             DropThrough(mySemicolon);

@@ -244,6 +244,12 @@ TEST_F(StyleResolverTest, LineTypesAreClassifiedByTheFirstMatchingName)
         {"DASHDOTX2", 4},       {"DASHED", 2},         {"ISO07", 3},        {"JIS_02_0.7", 12},
         {"PHANTOM2", 13},       {"DIVIDE", 5},         {"AXLED", 11},       {"BORDER", 1},
         {"", 1},
+        // Names met again, right after themselves or later, and names longer
+        // than the one the classification keeps.
+        {"DASHED", 2},          {"DASHED", 2},         {"CENTER", 11},      {"DASHED", 2},
+        {"A_LINE_TYPE_NAME_OF_SEVENTY_CHARACTERS_THAT_ENDS_WITH_THE_WORD_PHANTOM", 13},
+        {"A_LINE_TYPE_NAME_OF_SEVENTY_CHARACTERS_THAT_ENDS_WITH_THE_WORD_HIDDENX", 12},
+        {"A_LINE_TYPE_NAME_OF_SEVENTY_CHARACTERS_THAT_ENDS_WITH_THE_WORD_PHANTOM", 13},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DWGModelG_StyleResolver::ClassifyLineType(objects.LineType(c.name)), c.code) << c.name;

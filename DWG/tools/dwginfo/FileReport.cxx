@@ -95,6 +95,7 @@ void WriteJson(const FileReport& r, const Options& options, std::string& out)
     }
 
     const morva::internal::DWGBase_ReadReport* read = r.model ? &r.model->report : nullptr;
+#if DWGINFO_WITH_TRANSFER
     if (options.drawing) {
         w.Key("drawing");
         if (r.drawing) {
@@ -111,6 +112,7 @@ void WriteJson(const FileReport& r, const Options& options, std::string& out)
             w.Null();
         }
     }
+#endif
     w.Key("header");
     if (read && read->header) {
         w.BeginObject();
@@ -187,12 +189,14 @@ void WriteText(const FileReport& r, const Options& options, std::string& out)
             out += line;
         }
     }
+#if DWGINFO_WITH_TRANSFER
     if (options.model && r.product) {
         WriteProductText(*r.product, out);
     }
     if (options.drawing && r.drawing) {
         WriteDrawingText(*r.drawing, out);
     }
+#endif
     const morva::internal::DWGBase_ReadReport* read = r.model ? &r.model->report : nullptr;
     if (read && read->header) {
         char handle[32];

@@ -53,6 +53,9 @@ struct FileReport
     std::string sectionsError;
 
     std::shared_ptr<morva::internal::DWGBase_Model> model;
+    //! With --model or --drawing: the reader and the model it transferred
+    //! into, released with the report (or left to the process's end).
+    std::shared_ptr<void> transfer;
     //! With --model: the product structure of the transfer.
     std::optional<ProductReport> product;
     //! With --drawing: the drawing of the transfer.

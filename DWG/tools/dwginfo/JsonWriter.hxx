@@ -104,23 +104,29 @@ private:
     void String(const std::string& s)
     {
         myOut += '"';
-        for (unsigned char c : s) {
+        // Runs of characters that need no escape are copied whole.
+        std::size_t run = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            if (c >= 0x20 && c != '"' && c != '\\') {
+                continue;
+            }
+            myOut.append(s, run, i - run);
+            run = i + 1;
             switch (c) {
             case '"': myOut += "\\\""; break;
             case '\\': myOut += "\\\\"; break;
             case '\n': myOut += "\\n"; break;
             case '\r': myOut += "\\r"; break;
             case '\t': myOut += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    myOut += buf;
-                } else {
-                    myOut += static_cast<char>(c);
-                }
+            default: {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                myOut += buf;
+            }
             }
         }
+        myOut.append(s, run, std::string::npos);
         myOut += '"';
     }
 

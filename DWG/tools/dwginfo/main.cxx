@@ -1,4 +1,4 @@
-// dwginfo: reads DWG files through the public reader and prints what they hold.
+// dwginfo: reads DWG files and prints what they hold.
 //
 //   dwginfo [--json] [--sections] [--model] [--drawing] [--object HANDLE]... FILE.dwg...
 //
@@ -11,9 +11,20 @@
 // object of that handle (decimal, or hex with 0x).
 //
 // Exits with 1 when any file could not be read, 2 on a usage error.
+//
+// These sources are built twice. dwginfo reads with the reader's parse job
+// and needs only the SDK's base services and its ACIS reader. The transfer
+// needs the SDK's data model and Open CASCADE, whose libraries take longer to
+// load and bind than a small drawing takes to read, so dwginfo hands a run
+// with --model or --drawing to dwginfo-transfer beside it: the same sources
+// built with DWGINFO_WITH_TRANSFER, which read through the public reader and
+// transfer.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,13 +32,29 @@
 #include <Base_Logger.hxx>
 
 #include "DWGBase_Exception.hxx"
-#include "DWGImpl_Reader.hxx"
 #include "DWGRD_FileStructure.hxx"
-#include "DWGRM_Version.hxx"
 #include "DWGRM_Parser.hxx"
-#include "DWG_Reader.hxx"
+#include "DWGRM_Version.hxx"
 #include "FileReport.hxx"
 #include "JsonWriter.hxx"
+
+#if DWGINFO_WITH_TRANSFER
+#include <ModelData_Model.hxx>
+
+#include "DWGImpl_Reader.hxx"
+#include "DWG_Reader.hxx"
+#else
+#include <unistd.h>
+
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define DWGINFO_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DWGINFO_SANITIZED 1
+#endif
+#endif
 
 namespace {
 
@@ -61,6 +88,49 @@ void ReadSections(const std::string& path, dwginfo::FileReport& report)
     }
 }
 
+#if DWGINFO_WITH_TRANSFER
+// The reader and the model it transfers into, kept with the report.
+struct Transfer
+{
+    DWG_Reader reader;
+    ModelData_Model model;
+};
+
+// Reads through the public reader and, when asked, transfers.
+void Read(const std::string& path, const dwginfo::Options& options, dwginfo::FileReport& report)
+{
+    auto transfer = std::make_shared<Transfer>();
+    DWG_Reader& reader = transfer->reader;
+    report.ok = reader.ReadFile(Base_UTF16String(path));
+    if (!report.ok) {
+        return;
+    }
+    report.model = static_cast<DWGImpl_Reader*>(reader.Private())->Model();
+    if (options.model || options.drawing) {
+        reader.Parameters().SetReadDrawing(options.drawing);
+        const bool transferred = reader.Transfer(transfer->model);
+        if (options.model) {
+            report.product = transferred ? dwginfo::DescribeProduct(transfer->model) : dwginfo::ProductReport();
+        }
+        if (options.drawing) {
+            report.drawing = dwginfo::DescribeDrawing(transfer->model.Drawing());
+        }
+        report.transfer = std::move(transfer);
+    }
+}
+#else
+// Reads with the parse job that the public reader runs (it logs a file that
+// cannot be decoded the same way).
+void Read(const std::string& path, const dwginfo::Options&, dwginfo::FileReport& report)
+{
+    const Base_UTF16String fileName(path);
+    Base_ProgressStatus status;
+    DWGRM_Parser::ParseJob job{report.model, status, fileName};
+    job();
+    report.ok = report.model != nullptr;
+}
+#endif
+
 // Reads one file and fills what is known of it, whatever the outcome.
 dwginfo::FileReport ReadOne(const std::string& path, const dwginfo::Options& options)
 {
@@ -87,22 +157,8 @@ dwginfo::FileReport ReadOne(const std::string& path, const dwginfo::Options& opt
 
     const auto start = std::chrono::steady_clock::now();
     try {
-        DWG_Reader reader;
-        report.ok = reader.ReadFile(Base_UTF16String(path));
-        if (report.ok) {
-            report.model = static_cast<DWGImpl_Reader*>(reader.Private())->Model();
-            if (options.model || options.drawing) {
-                reader.Parameters().SetReadDrawing(options.drawing);
-                ModelData_Model model;
-                const bool transferred = reader.Transfer(model);
-                if (options.model) {
-                    report.product = transferred ? dwginfo::DescribeProduct(model) : dwginfo::ProductReport();
-                }
-                if (options.drawing) {
-                    report.drawing = dwginfo::DescribeDrawing(model.Drawing());
-                }
-            }
-        } else {
+        Read(path, options, report);
+        if (!report.ok) {
             report.error = logged.empty() ? "the file could not be read" : logged;
         }
     } catch (const BaseError_UnsupportedVersion& e) {
@@ -124,6 +180,22 @@ dwginfo::FileReport ReadOne(const std::string& path, const dwginfo::Options& opt
     Base_Logger::GlobalInstance().SetSink(previous);
     return report;
 }
+
+#if !DWGINFO_WITH_TRANSFER
+// Runs the whole command as dwginfo-transfer, the program beside this one.
+int RunWithTransfer(char** argv)
+{
+    std::string path(4096, '\0');
+    const ssize_t size = readlink("/proc/self/exe", path.data(), path.size());
+    if (size > 0 && static_cast<std::size_t>(size) < path.size()) {
+        path.resize(static_cast<std::size_t>(size));
+        path = path.substr(0, path.rfind('/') + 1) + "dwginfo-transfer";
+        execv(path.c_str(), argv);
+    }
+    std::fprintf(stderr, "dwginfo: --model and --drawing need %s: %s\n", path.c_str(), std::strerror(errno));
+    return 1;
+}
+#endif
 
 } // namespace
 
@@ -158,10 +230,15 @@ int main(int argc, char** argv)
         Usage();
         return 2;
     }
+#if !DWGINFO_WITH_TRANSFER
+    if (options.model || options.drawing) {
+        return RunWithTransfer(argv);
+    }
+#endif
 
     bool allRead = true;
-    for (const auto& file : files) {
-        const dwginfo::FileReport report = ReadOne(file, options);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const dwginfo::FileReport report = ReadOne(files[i], options);
         allRead = allRead && report.ok && report.sectionsError.empty();
         std::string out;
         if (options.json) {
@@ -170,6 +247,18 @@ int main(int argc, char** argv)
             dwginfo::WriteText(report, options, out);
         }
         std::fwrite(out.data(), 1, out.size(), stdout);
+#if !DWGINFO_SANITIZED
+        if (i + 1 == files.size()) {
+            // The last report is out: end the process here, and let the
+            // system take back the parsed model, the transfer and the mapped
+            // file at once rather than free them object by object. (Built
+            // with the sanitizers, the tool frees everything, so that the
+            // leak checker sees it do so.)
+            std::fflush(stdout);
+            std::_Exit(allRead ? 0 : 1);
+        }
+#endif
     }
     return allRead ? 0 : 1;
 }
+

@@ -1,6 +1,9 @@
 #include "DWGModelG_StyleResolver.hxx"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include <gp.hxx>
@@ -307,15 +310,34 @@ uint32_t DWGModelG_StyleResolver::ClassifyLineType(const DWGSchema_LType& lineTy
         {{"PHANTOM"}, 13},
         {{"DIVIDE"}, 5},
     };
+    // The code depends on the name alone, and a drawing's entities share a
+    // few line types: the last name classified on this thread is kept, which
+    // spares some twenty searches of it for every entity.
+    struct Last
+    {
+        char name[64];
+        std::size_t size; //!< SIZE_MAX while none is kept
+        uint32_t code;
+    };
+    thread_local Last theLast{{}, SIZE_MAX, 0};
     const DWGBase_String& name = lineType.name;
+    if (name.size() == theLast.size && std::equal(name.begin(), name.end(), theLast.name)) {
+        return theLast.code;
+    }
+    uint32_t code = ModelData_LineProperties::kSolid;
     for (const Rule& rule : theRules) {
-        for (const char* text : rule.texts) {
-            if (text && name.find(text) != DWGBase_String::npos) {
-                return rule.code;
-            }
+        if (std::any_of(std::begin(rule.texts), std::end(rule.texts),
+                        [&](const char* text) { return text && name.find(text) != DWGBase_String::npos; })) {
+            code = rule.code;
+            break;
         }
     }
-    return ModelData_LineProperties::kSolid;
+    if (name.size() <= sizeof theLast.name) {
+        std::copy(name.begin(), name.end(), theLast.name);
+        theLast.size = name.size();
+        theLast.code = code;
+    }
+    return code;
 }
 
 uint32_t DWGModelG_StyleResolver::ResolveLineType(const DWGSchema_Object& entity, DWGModelG_InsertStack& stack)

@@ -1,0 +1,43 @@
+# Runs dwginfo and checks what it prints and returns.
+#   cmake -DDWGINFO=path/to/dwginfo -DDRAWING=drawing.dwg -DCASE=<case> -P CheckDwginfo.cmake
+# Cases:
+#   libraries  it loads the SDK's base library, and neither its data model
+#              nor Open CASCADE nor oneTBB (the transfer's libraries)
+#   read       a drawing is read and described; exit 0
+#   several    a drawing and a missing file: both described; exit 1
+#   transfer   --model and --drawing, handed to dwginfo-transfer; exit 0
+
+cmake_minimum_required(VERSION 3.25)
+
+include(${CMAKE_CURRENT_LIST_DIR}/../support/Checks.cmake)
+
+if(CASE STREQUAL "libraries")
+  # What the dynamic loader maps for the program, as ldd lists it.
+  run_command(out rc ${CMAKE_COMMAND} -E env LD_TRACE_LOADED_OBJECTS=1 ${DWGINFO})
+  expect_code("${rc}" 0 "${out}")
+  expect("${out}" "libMorvaBase\\.so")
+  if(out MATCHES "(libMorvaCore|libMorvaView|libTK[A-Za-z0-9]*|libtbb)\\.so")
+    message(FATAL_ERROR "dwginfo loads ${CMAKE_MATCH_1}:\n${out}")
+  endif()
+elseif(CASE STREQUAL "read")
+  run_command(out rc ${DWGINFO} ${DRAWING})
+  expect_code("${rc}" 0 "${out}")
+  expect("${out}" "read +ok")
+  expect("${out}" "objects +[1-9][0-9]*\n")
+  expect("${out}" "object map +[1-9][0-9]* objects")
+elseif(CASE STREQUAL "several")
+  run_command(out rc ${DWGINFO} ${DRAWING} ${DRAWING}.missing)
+  expect_code("${rc}" 1 "${out}")
+  expect("${out}" "read +ok.*missing\n +read +failed")
+elseif(CASE STREQUAL "transfer")
+  run_command(out rc ${DWGINFO} --model --drawing ${DRAWING})
+  expect_code("${rc}" 0 "${out}")
+  expect("${out}" "read +ok")
+  expect("${out}" "model +transferred")
+  expect("${out}" "drawing +[1-9][0-9]* layers, [1-9][0-9]* sheets")
+  run_command(out rc ${DWGINFO} --drawing ${DRAWING}.missing)
+  expect_code("${rc}" 1 "${out}")
+  expect("${out}" "read +failed")
+else()
+  message(FATAL_ERROR "unknown case ${CASE}")
+endif()
