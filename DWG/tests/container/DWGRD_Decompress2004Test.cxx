@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ContainerBuilders.hxx"
 #include "DWGRD_Decompress2004.hxx"
 
 using namespace morva::internal;
@@ -49,20 +50,9 @@ Bytes Cat(std::initializer_list<Bytes> parts)
 // A first literal of n >= 4 bytes: its length code, then the bytes.
 Bytes FirstLiteral(const Bytes& bytes)
 {
-    const std::size_t n = bytes.size();
-    Bytes out;
-    if (n <= 18) {
-        out.push_back(static_cast<uint8_t>(n - 3));
-    } else {
-        out.push_back(0);
-        std::size_t rest = n - 18;
-        while (rest > 255) {
-            out.push_back(0);
-            rest -= 255;
-        }
-        out.push_back(static_cast<uint8_t>(rest));
-    }
-    return Cat({out, bytes});
+    Bytes out = dwgtest::LiteralStream2004(bytes);
+    out.pop_back(); // the end instruction
+    return out;
 }
 
 // The copy that instruction bytes should produce after prefix.
