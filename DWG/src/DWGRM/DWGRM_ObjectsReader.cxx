@@ -35,15 +35,32 @@ void NoteIssue(DWGBase_ReadReport* report, DWGBase_ReadReport::ObjectIssue issue
     report->objectIssues.push_back(std::move(issue));
 }
 
-std::string TypeName(uint16_t type, const DWGBase_Vector<DWGRM_ClassRecord>& classes)
+std::string TypeName(uint16_t type, const DWGRM_ObjectsReader::ClassTypeNames& names)
 {
-    for (const auto& record : classes) {
-        if (record.classNumber == type) {
-            return std::string(record.dxfName.begin(), record.dxfName.end());
-        }
-    }
-    return "type " + std::to_string(type);
+    const auto it = names.find(type);
+    return it != names.end() ? it->second : "type " + std::to_string(type);
 }
+
+// The offsets seen so far: one bit per byte of the section, so telling a
+// repeated offset costs one test however often the map repeats it.
+class SeenOffsets
+{
+public:
+    explicit SeenOffsets(std::size_t sectionSize) : myBits((sectionSize + 63) / 64, 0) {}
+
+    //! Whether the offset was seen before; it is seen from now on.
+    bool Repeated(uint32_t offset)
+    {
+        uint64_t& word = myBits[offset / 64];
+        const uint64_t bit = uint64_t(1) << (offset % 64);
+        const bool seen = (word & bit) != 0;
+        word |= bit;
+        return seen;
+    }
+
+private:
+    DWGBase_Vector<uint64_t> myBits;
+};
 
 // Modular short: 16-bit little-endian words, 15 bits each, low first; a word
 // with its top bit set is followed by another; at most three words.
@@ -120,10 +137,21 @@ DWGRM_ObjectsReader::ProxyClassNames DWGRM_ObjectsReader::BuildProxyClassNames(
     return names;
 }
 
+DWGRM_ObjectsReader::ClassTypeNames DWGRM_ObjectsReader::BuildClassTypeNames(
+    const DWGBase_Vector<DWGRM_ClassRecord>& classes)
+{
+    ClassTypeNames names;
+    names.reserve(classes.size());
+    for (const auto& record : classes) {
+        names.emplace(record.classNumber, std::string(record.dxfName.begin(), record.dxfName.end()));
+    }
+    return names;
+}
+
 DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
     DWGRD_ByteSpan section, const DWGBase_Vector<uint32_t>& offsets, const ClassDriverMap& classDrivers,
-    const ProxyClassNames& proxyNames, const DWGBase_Vector<DWGRM_ClassRecord>& classes,
-    DWGRM_HandleMap& objects, int32_t version, DWGBase_ReadReport* report)
+    const ProxyClassNames& proxyNames, const ClassTypeNames& typeNames, DWGRM_HandleMap& objects,
+    int32_t version, DWGBase_ReadReport* report)
 {
     DWGBase_Vector<Stub> stubs;
     stubs.reserve(offsets.size());
@@ -131,11 +159,15 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
     const DWGRM_DriverRegistry& registry = DWGRM_DriverRegistry::Instance();
     const uint8_t* data = section.begin;
     const std::size_t size = section.Size();
+    SeenOffsets seen(size);
 
     for (const uint32_t offset : offsets) {
         if (offset >= size) {
             NoteIssue(report, {0, 0, "", uint64_t(offset) * 8, "object offset lies outside the objects section"});
             continue;
+        }
+        if (seen.Repeated(offset)) {
+            continue; // the map names this object again
         }
         std::size_t pos = offset;
         uint32_t objectSize = 0;
@@ -172,6 +204,11 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
             NoteIssue(report, {handle, type, "", uint64_t(pos) * 8, "object prefix runs past the object"});
             continue;
         }
+        if (!objects.CanInsert(handle)) {
+            // The first object of a handle stands; the later one is not read.
+            NoteIssue(report, {handle, type, "", uint64_t(pos) * 8, "a second object with the same handle"});
+            continue;
+        }
         if (handleBits > view.BitsRemaining()) {
             NoteIssue(report, {handle, type, "", uint64_t(pos) * 8,
                                "handle stream of " + std::to_string(handleBits) + " bits exceeds the object"});
@@ -185,7 +222,7 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
         }
         if (!driver) {
             if (report) {
-                ++report->skippedTypes[TypeName(type, classes)];
+                ++report->skippedTypes[TypeName(type, typeNames)];
             }
             continue;
         }
@@ -202,11 +239,7 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
                 static_cast<DWGSchema_ProxyEntity*>(object)->className = name->second;
             }
         }
-        if (!objects.Insert(handle, std::move(created))) {
-            // The first object of a handle stands; the later one is not read.
-            NoteIssue(report, {handle, type, "", uint64_t(pos) * 8, "a second object with the same handle"});
-            continue;
-        }
+        objects.Insert(handle, std::move(created));
         stubs.push_back({handle, driver, object, view, handleBits, type});
     }
     return stubs;
@@ -272,8 +305,9 @@ DWGRM_HandleMap DWGRM_ObjectsReader::ReadObjects(Base_ProgressStatus& status, DW
     }
     const ClassDriverMap classDrivers = BuildClassDriverMap(classes);
     const ProxyClassNames proxyNames = BuildProxyClassNames(classes);
+    const ClassTypeNames typeNames = BuildClassTypeNames(classes);
     const DWGBase_Vector<Stub> stubs =
-        IndexObjects(bytes, offsets, classDrivers, proxyNames, classes, objects, version, report);
+        IndexObjects(bytes, offsets, classDrivers, proxyNames, typeNames, objects, version, report);
     ReadStubs(stubs, objects, version, report);
     if (Is(version, kR2000)) {
         DWGRM_R15CleanerEntityContainers::Run(objects, spaces);

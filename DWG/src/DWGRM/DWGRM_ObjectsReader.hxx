@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include <Base_ProgressStatus.hxx>
@@ -42,6 +43,9 @@ public:
         std::unique_ptr<DWGRM_BaseDriver> proxyDriver;
     };
     using ProxyClassNames = std::unordered_map<uint16_t, DWGBase_String>;
+    //! The DXF name of each class number (the first record of a number), for
+    //! the report of objects that no driver reads.
+    using ClassTypeNames = std::unordered_map<uint16_t, std::string>;
 
     //! Reads every object of the objects section; report (optional) receives
     //! the consumption counts, skipped types and damaged objects. For R2000
@@ -55,11 +59,15 @@ public:
 
     static ClassDriverMap BuildClassDriverMap(const DWGBase_Vector<DWGRM_ClassRecord>& classes);
     static ProxyClassNames BuildProxyClassNames(const DWGBase_Vector<DWGRM_ClassRecord>& classes);
+    static ClassTypeNames BuildClassTypeNames(const DWGBase_Vector<DWGRM_ClassRecord>& classes);
+    //! Indexes the objects of the map's offsets, in order. An offset that the
+    //! map repeats, and an object whose handle an earlier one has, are dropped
+    //! before anything else is done for them: a map that lists one object a
+    //! million times costs a million look-ups, nothing more.
     static DWGBase_Vector<Stub> IndexObjects(DWGRD_ByteSpan section, const DWGBase_Vector<uint32_t>& offsets,
                                              const ClassDriverMap& classDrivers, const ProxyClassNames& proxyNames,
-                                             const DWGBase_Vector<DWGRM_ClassRecord>& classes,
-                                             DWGRM_HandleMap& objects, int32_t version,
-                                             DWGBase_ReadReport* report = nullptr);
+                                             const ClassTypeNames& typeNames, DWGRM_HandleMap& objects,
+                                             int32_t version, DWGBase_ReadReport* report = nullptr);
     //! Reads the indexed objects in order.
     static void ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWGRM_HandleMap& objects, int32_t version,
                           DWGBase_ReadReport* report = nullptr);

@@ -112,7 +112,7 @@ TEST_P(DamagedFile, ReadsWithinItsBounds)
     // Ten times the intact read; the slack absorbs the scheduler's noise on
     // the shortest reads, which take well under a millisecond.
     const double timeLimit = 10 * intact[1] + 0.05;
-    const std::size_t memoryLimit = (std::size_t(64) << 20) + 8 * bytes.size();
+    const std::size_t memoryLimit = dwgtest::DWGTest_MemoryBound(bytes.size());
 
     std::vector<Range> system;
     std::vector<Range> objects;

@@ -243,7 +243,7 @@ void DWGTest_WriteClassRecord(DWGTest_BitWriter& data, DWGTest_BitWriter& string
 {
     data.WriteBitShort(record.number);
     data.WriteBitShort(0); // proxy flags
-    strings.WriteText("ObjectDBX Classes");
+    strings.WriteText(record.applicationName);
     strings.WriteText(record.className);
     strings.WriteText(record.dxfName);
     data.WriteBit(false); // was a zombie

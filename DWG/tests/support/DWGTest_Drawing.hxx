@@ -30,6 +30,7 @@ struct DWGTest_ClassDef
     std::string className;        //!< e.g. "AcDbLayout"
     std::string dxfName;          //!< e.g. "LAYOUT"
     uint16_t itemClassId = 0x1F3; //!< 0x1F2 entities, 0x1F3 objects
+    std::string applicationName = "ObjectDBX Classes";
 };
 
 class DWGTest_Drawing

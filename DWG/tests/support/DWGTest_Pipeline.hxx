@@ -26,6 +26,14 @@ struct DWGTest_Run
     std::shared_ptr<morva::internal::DWGBase_Model> model;
 };
 
+//! The most memory a read or transfer of a file of this size may take, as
+//! the tests of damaged and hostile files measure it: 64 MB plus eight times
+//! the file's size.
+constexpr std::size_t DWGTest_MemoryBound(std::size_t fileSize)
+{
+    return (std::size_t(64) << 20) + 8 * fileSize;
+}
+
 //! Parses the bytes in memory. The library's exception gives no model, a
 //! refused version Refused; any other exception passes.
 DWGTest_Run DWGTest_MeasureRead(const std::vector<uint8_t>& bytes);

@@ -1,0 +1,93 @@
+// Drawings whose structure is hostile, made at test time: handle ranges that
+// every container names, maps that state sizes their pages cannot hold, an
+// object map that repeats one object hundreds of thousands of times. Each is
+// read and transferred with the drawing within the bounds of the damaged
+// real files (only the documented outcomes, 64 MB plus eight times the
+// file's size of memory), in a time that a walk quadratic in the objects
+// could not meet.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DWGRM_Version.hxx"
+#include "DWGSchema_BlockHeader.hxx"
+#include "DWGSchema_Layer.hxx"
+#include "DWGTest_Drawing.hxx"
+#include "DWGTest_DrawingObjects.hxx"
+#include "DWGTest_Pipeline.hxx"
+#include "LogCapture.hxx"
+
+using namespace morva::internal;
+using namespace dwgtest;
+namespace V = DWGRM_Version;
+
+namespace {
+
+// The whole pipeline on the file, which must give a model and stay within
+// the memory bound and the time limit.
+DWGTest_Run RunWithinBounds(const std::vector<uint8_t>& file, double seconds)
+{
+    LogCapture quiet;
+    DWGTest_Run run = DWGTest_RunPipeline(file);
+    EXPECT_EQ(run.outcome, DWGTest_Run::Outcome::Model);
+    EXPECT_TRUE(run.transferred);
+    EXPECT_LE(run.peakBytes, DWGTest_MemoryBound(file.size())) << file.size() << "-byte file";
+    EXPECT_LE(run.seconds, seconds) << file.size() << "-byte file";
+    return run;
+}
+
+std::size_t CountOf(const DWGBase_Model& model, const std::type_info& type)
+{
+    std::size_t n = 0;
+    for (const auto& object : model.objects) {
+        const DWGSchema_BaseEntity& entity = *object;
+        n += typeid(entity) == type;
+    }
+    return n;
+}
+
+} // namespace
+
+// 61,500 classes, none with a driver, and an object of the last one that the
+// object map lists 300,000 times; then 2,000 objects that all say they have
+// one handle. The class of an object is looked up once, a repeated offset is
+// dropped before its object is looked at, and a repeated handle before its
+// object is made.
+TEST(HostileDrawings, AnObjectMapRepeatingOneObjectCostsOneLookUpPerEntry)
+{
+    const int32_t v = V::kR2000;
+    DWGTest_Drawing d(v);
+    d.modelSpace = 0x11;
+    const uint16_t last = 500 + 61499;
+    for (uint32_t n = 500; n <= last; ++n) {
+        DWGTest_ClassDef record;
+        record.number = static_cast<uint16_t>(n);
+        record.applicationName.clear();
+        record.dxfName = n == last ? "LAST" : "";
+        d.classes.push_back(record);
+    }
+    d.Add(DWGTest_BlockHeaderImage(v, 0x11, "*Model_Space", {}));
+    DWGTest_ObjectImage unknown(v, last, 0x20);
+    DWGTest_WriteObjectPrelude(unknown);
+    const std::size_t repeated = d.Add(unknown);
+    for (int i = 0; i < 2000; ++i) {
+        d.Add(DWGTest_LayerImage(v, 0x30, "L" + std::to_string(i)));
+    }
+    std::vector<DWGTest_Drawing::MapEntry> entries = d.DefaultMap();
+    for (uint64_t i = 0; i < 300000; ++i) {
+        entries.push_back({0x40 + i, repeated, 0});
+    }
+    d.map = entries;
+    const std::vector<uint8_t> file = d.Build();
+
+    const DWGTest_Run run = RunWithinBounds(file, 3.0);
+    ASSERT_TRUE(run.model);
+    const DWGBase_ReadReport& report = run.model->report;
+    EXPECT_EQ(*report.objectMapCount, 302002u);
+    EXPECT_EQ(report.skippedTypes.at("LAST"), 1u);
+    EXPECT_EQ(run.model->objects.size(), 2u);
+    EXPECT_EQ(CountOf(*run.model, typeid(DWGSchema_Layer)), 1u);
+    EXPECT_EQ(report.consumption.at("DWGSchema_Layer").exact, 1u);
+}
+
