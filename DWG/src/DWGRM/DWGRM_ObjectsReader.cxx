@@ -246,7 +246,8 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
 }
 
 void DWGRM_ObjectsReader::ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWGRM_HandleMap& objects,
-                                    int32_t version, DWGBase_ReadReport* report)
+                                    int32_t version, DWGBase_ReadReport* report,
+                                    DWGBase_Vector<DWGRM_OwnedRange>* ownedRanges)
 {
     struct Counts
     {
@@ -260,7 +261,7 @@ void DWGRM_ObjectsReader::ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWG
     for (const Stub& stub : stubs) {
         stub.object->handle = stub.handle;
         DWGRM_ReadOutcome outcome;
-        const DWGRM_ObjectReadInfo info{stub.handle, objects, stub.handleStreamBits, version, &outcome};
+        const DWGRM_ObjectReadInfo info{stub.handle, objects, stub.handleStreamBits, version, &outcome, ownedRanges};
         stub.driver->Read(stub.view, *stub.object, info);
         if (!report || !outcome.recorded) {
             continue;
@@ -308,9 +309,10 @@ DWGRM_HandleMap DWGRM_ObjectsReader::ReadObjects(Base_ProgressStatus& status, DW
     const ClassTypeNames typeNames = BuildClassTypeNames(classes);
     const DWGBase_Vector<Stub> stubs =
         IndexObjects(bytes, offsets, classDrivers, proxyNames, typeNames, objects, version, report);
-    ReadStubs(stubs, objects, version, report);
+    DWGBase_Vector<DWGRM_OwnedRange> ownedRanges;
+    ReadStubs(stubs, objects, version, report, &ownedRanges);
     if (Is(version, kR2000)) {
-        DWGRM_R15CleanerEntityContainers::Run(objects, spaces);
+        DWGRM_R15CleanerEntityContainers::Run(objects, spaces, ownedRanges);
     }
     return objects;
 }

@@ -17,6 +17,7 @@
 #include "DWGRM_BaseDriver.hxx"
 #include "DWGRM_ClassRecord.hxx"
 #include "DWGRM_HandleMap.hxx"
+#include "DWGRM_ObjectReadInfo.hxx"
 #include "DWGRM_R15CleanerEntityContainers.hxx"
 
 namespace morva::internal {
@@ -68,9 +69,11 @@ public:
                                              const ClassDriverMap& classDrivers, const ProxyClassNames& proxyNames,
                                              const ClassTypeNames& typeNames, DWGRM_HandleMap& objects,
                                              int32_t version, DWGBase_ReadReport* report = nullptr);
-    //! Reads the indexed objects in order.
+    //! Reads the indexed objects in order; the ranges of owned entities that
+    //! R2000 containers name are noted in ownedRanges.
     static void ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWGRM_HandleMap& objects, int32_t version,
-                          DWGBase_ReadReport* report = nullptr);
+                          DWGBase_ReadReport* report = nullptr,
+                          DWGBase_Vector<DWGRM_OwnedRange>* ownedRanges = nullptr);
 };
 
 } // namespace morva::internal

@@ -12,7 +12,9 @@
 
 #include "DWGRM_Version.hxx"
 #include "DWGSchema_BlockHeader.hxx"
+#include "DWGSchema_Insert.hxx"
 #include "DWGSchema_Layer.hxx"
+#include "DWGSchema_Polyline2D.hxx"
 #include "DWGTest_Drawing.hxx"
 #include "DWGTest_DrawingObjects.hxx"
 #include "DWGTest_Pipeline.hxx"
@@ -91,3 +93,48 @@ TEST(HostileDrawings, AnObjectMapRepeatingOneObjectCostsOneLookUpPerEntry)
     EXPECT_EQ(report.consumption.at("DWGSchema_Layer").exact, 1u);
 }
 
+// R2000 containers name the first and the last entity they own. Here every
+// 2D polyline and every insert's attribute list names the range of the
+// whole drawing: a list of all that a range holds would give each of them
+// every object (25,000 polylines of 50,000 objects: 10 GB of pointers).
+// Each list holds what says it belongs to it, so all lists together hold
+// one entry per entity.
+TEST(HostileDrawings, R2000RangesOverTheWholeDrawingCostOneEntryPerEntity)
+{
+    const int32_t v = V::kR2000;
+    constexpr uint64_t kFirst = 0x100;
+    constexpr int kPolylines = 25000;
+    constexpr int kInserts = 5000;
+    const uint64_t last = kFirst + 2 * kPolylines + kInserts - 1;
+    DWGTest_Drawing d(v);
+    d.modelSpace = 0x11;
+    d.Add(DWGTest_BlockHeaderImage(v, 0x11, "*Model_Space", DWGTest_Owned::Range(kFirst, last)));
+    d.Add(DWGTest_BlockHeaderImage(v, 0x12, "B", DWGTest_Owned::Range(kFirst, last)));
+    for (int i = 0; i < kPolylines; ++i) {
+        const uint64_t polyline = kFirst + 2 * i;
+        d.Add(DWGTest_Polyline2DImage(v, polyline, DWGTest_InModelSpace(), DWGTest_Owned::Range(kFirst, last)));
+        d.Add(DWGTest_Vertex2DImage(v, polyline + 1, DWGTest_OwnedBy(polyline), {double(i), 0, 0}));
+    }
+    for (int i = 0; i < kInserts; ++i) {
+        d.Add(DWGTest_InsertImage(v, kFirst + 2 * kPolylines + i, DWGTest_InModelSpace(), 0x12, {},
+                                  DWGTest_Owned::Range(kFirst, last)));
+    }
+    const std::vector<uint8_t> file = d.Build();
+
+    const DWGTest_Run run = RunWithinBounds(file, 5.0);
+    ASSERT_TRUE(run.model && run.model->modelSpace);
+    EXPECT_EQ(run.model->modelSpace->children.size(), std::size_t(kPolylines + kInserts));
+    std::size_t listed = 0;
+    for (const auto& object : run.model->objects) {
+        if (const auto* polyline = dynamic_cast<const DWGSchema_Polyline2D*>(object.get())) {
+            ASSERT_EQ(polyline->children.size(), 1u);
+            EXPECT_EQ(polyline->children.front()->handle, polyline->handle + 1);
+            ++listed;
+        } else if (const auto* insert = dynamic_cast<const DWGSchema_Insert*>(object.get())) {
+            EXPECT_TRUE(insert->attributes.empty());
+        } else if (const auto* block = dynamic_cast<const DWGSchema_BlockHeader*>(object.get())) {
+            EXPECT_EQ(block->children.empty(), block != run.model->modelSpace);
+        }
+    }
+    EXPECT_EQ(listed, std::size_t(kPolylines));
+}
