@@ -26,14 +26,15 @@ namespace V = DWGRM_Version;
 
 namespace {
 
-// The whole pipeline on the file, which must give a model and stay within
-// the memory bound and the time limit.
-DWGTest_Run RunWithinBounds(const std::vector<uint8_t>& file, double seconds)
+// The whole pipeline on the file, which must end as expected (a model is
+// transferred) and stay within the memory bound and the time limit.
+DWGTest_Run RunWithinBounds(const std::vector<uint8_t>& file, double seconds,
+                            DWGTest_Run::Outcome expected = DWGTest_Run::Outcome::Model)
 {
     LogCapture quiet;
     DWGTest_Run run = DWGTest_RunPipeline(file);
-    EXPECT_EQ(run.outcome, DWGTest_Run::Outcome::Model);
-    EXPECT_TRUE(run.transferred);
+    EXPECT_EQ(run.outcome, expected);
+    EXPECT_EQ(run.transferred, expected == DWGTest_Run::Outcome::Model);
     EXPECT_LE(run.peakBytes, DWGTest_MemoryBound(file.size())) << file.size() << "-byte file";
     EXPECT_LE(run.seconds, seconds) << file.size() << "-byte file";
     return run;
@@ -137,4 +138,51 @@ TEST(HostileDrawings, R2000RangesOverTheWholeDrawingCostOneEntryPerEntity)
         }
     }
     EXPECT_EQ(listed, std::size_t(kPolylines));
+}
+
+// The page map and the section map state what they decode to. Stated far
+// beyond what their data decodes to, but within what the file may decode to
+// (64 MB plus 16 times its size), they cost only what they really decode
+// to; stated beyond that, the read is refused before it allocates. Both
+// statements lie within what the maps' compressed bytes could yield.
+TEST(HostileDrawings, MapsStatingMoreThanTheyDecodeToCostWhatTheyDecodeTo)
+{
+    for (const int32_t v : {V::kR2007, V::kR2010, V::kR2013, V::kR2018}) {
+        DWGTest_Drawing d(v);
+        d.modelSpace = 0x11;
+        constexpr int kLines = 2000;
+        std::vector<uint64_t> lines;
+        for (int i = 0; i < kLines; ++i) {
+            lines.push_back(0x100 + i);
+        }
+        d.Add(DWGTest_BlockHeaderImage(v, 0x11, "*Model_Space", lines));
+        for (int i = 0; i < kLines; ++i) {
+            d.Add(DWGTest_LineImage(v, 0x100 + i, DWGTest_InModelSpace(), {0, double(i), 0}, {1, double(i), 0}));
+        }
+        // R2007 maps grow with the pages they list; a stream of the paged
+        // layout may be followed by bytes its end instruction leaves out.
+        if (V::Is(v, V::kR2007)) {
+            d.pageSize = 128;
+        } else {
+            d.systemPagePadding = 400 * 1024;
+        }
+        const std::size_t size = d.Build().size();
+        for (const bool pageMap : {true, false}) {
+            for (const uint64_t perByte : {12u, 20u}) {
+                SCOPED_TRACE(testing::Message() << v << (pageMap ? ", page map" : ", section map") << " stating "
+                                                << perByte << " times the file");
+                const uint64_t stated = (uint64_t(64) << 20) + perByte * size;
+                DWGTest_Drawing lying = d;
+                (pageMap ? lying.pageMapSize : lying.sectionMapSize) = stated;
+                const std::vector<uint8_t> file = lying.Build();
+                ASSERT_EQ(file.size(), size);
+                const bool withinTheFilesBudget = perByte < 16;
+                const DWGTest_Run run = RunWithinBounds(
+                    file, 5.0, withinTheFilesBudget ? DWGTest_Run::Outcome::Model : DWGTest_Run::Outcome::NoModel);
+                if (withinTheFilesBudget && run.model) {
+                    EXPECT_EQ(run.model->modelSpace->children.size(), std::size_t(kLines));
+                }
+            }
+        }
+    }
 }
