@@ -25,6 +25,10 @@ void NoteIssue(DWGBase_ReadReport* report, DWGBase_ReadReport::ObjectIssue issue
     if (!report) {
         return;
     }
+    ++report->objectIssueCount;
+    if (report->objectIssues.size() >= DWGBase_ReadReport::kKeptObjectIssues) {
+        return;
+    }
     Base_Logger& logger = Base_Logger::GlobalInstance();
     if (report->objectIssues.size() < kLoggedIssues && logger.CanAccept(Base_Logger::Warning)) {
         const std::string message = "DWG object " + std::to_string(issue.handle) + " (type "
@@ -40,27 +44,6 @@ std::string TypeName(uint16_t type, const DWGRM_ObjectsReader::ClassTypeNames& n
     const auto it = names.find(type);
     return it != names.end() ? it->second : "type " + std::to_string(type);
 }
-
-// The offsets seen so far: one bit per byte of the section, so telling a
-// repeated offset costs one test however often the map repeats it.
-class SeenOffsets
-{
-public:
-    explicit SeenOffsets(std::size_t sectionSize) : myBits((sectionSize + 63) / 64, 0) {}
-
-    //! Whether the offset was seen before; it is seen from now on.
-    bool Repeated(uint32_t offset)
-    {
-        uint64_t& word = myBits[offset / 64];
-        const uint64_t bit = uint64_t(1) << (offset % 64);
-        const bool seen = (word & bit) != 0;
-        word |= bit;
-        return seen;
-    }
-
-private:
-    DWGBase_Vector<uint64_t> myBits;
-};
 
 // Modular short: 16-bit little-endian words, 15 bits each, low first; a word
 // with its top bit set is followed by another; at most three words.
@@ -159,15 +142,16 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
     const DWGRM_DriverRegistry& registry = DWGRM_DriverRegistry::Instance();
     const uint8_t* data = section.begin;
     const std::size_t size = section.Size();
-    SeenOffsets seen(size);
+    uint64_t previous = UINT64_MAX;
 
     for (const uint32_t offset : offsets) {
+        if (offset == previous) {
+            continue; // the map names the object before again
+        }
+        previous = offset;
         if (offset >= size) {
             NoteIssue(report, {0, 0, "", uint64_t(offset) * 8, "object offset lies outside the objects section"});
             continue;
-        }
-        if (seen.Repeated(offset)) {
-            continue; // the map names this object again
         }
         std::size_t pos = offset;
         uint32_t objectSize = 0;

@@ -62,9 +62,10 @@ public:
     static ProxyClassNames BuildProxyClassNames(const DWGBase_Vector<DWGRM_ClassRecord>& classes);
     static ClassTypeNames BuildClassTypeNames(const DWGBase_Vector<DWGRM_ClassRecord>& classes);
     //! Indexes the objects of the map's offsets, in order. An offset that the
-    //! map repeats, and an object whose handle an earlier one has, are dropped
-    //! before anything else is done for them: a map that lists one object a
-    //! million times costs a million look-ups, nothing more.
+    //! map repeats at once is dropped, and so is an object whose handle an
+    //! earlier one has (a repeated offset among them), before anything else
+    //! is done for it: a map that lists one object a million times costs a
+    //! million look-ups, nothing more.
     static DWGBase_Vector<Stub> IndexObjects(DWGRD_ByteSpan section, const DWGBase_Vector<uint32_t>& offsets,
                                              const ClassDriverMap& classDrivers, const ProxyClassNames& proxyNames,
                                              const ClassTypeNames& typeNames, DWGRM_HandleMap& objects,

@@ -53,10 +53,12 @@ std::size_t CountOf(const DWGBase_Model& model, const std::type_info& type)
 } // namespace
 
 // 61,500 classes, none with a driver, and an object of the last one that the
-// object map lists 300,000 times; then 2,000 objects that all say they have
-// one handle. The class of an object is looked up once, a repeated offset is
-// dropped before its object is looked at, and a repeated handle before its
-// object is made.
+// object map lists 300,000 times in a row; 2,000 objects that all say they
+// have one handle; and two objects that the map names in turn 100,000 times.
+// The class of an object is looked up once, an offset repeated at once is
+// dropped before its object is looked at, and a repeated handle (a repeated
+// offset among them) before its object is made; the report keeps the first
+// thousand such objects and counts the rest.
 TEST(HostileDrawings, AnObjectMapRepeatingOneObjectCostsOneLookUpPerEntry)
 {
     const int32_t v = V::kR2000;
@@ -71,15 +73,18 @@ TEST(HostileDrawings, AnObjectMapRepeatingOneObjectCostsOneLookUpPerEntry)
         d.classes.push_back(record);
     }
     d.Add(DWGTest_BlockHeaderImage(v, 0x11, "*Model_Space", {}));
-    DWGTest_ObjectImage unknown(v, last, 0x20);
-    DWGTest_WriteObjectPrelude(unknown);
-    const std::size_t repeated = d.Add(unknown);
     for (int i = 0; i < 2000; ++i) {
         d.Add(DWGTest_LayerImage(v, 0x30, "L" + std::to_string(i)));
     }
+    DWGTest_ObjectImage unknown(v, last, 0x20);
+    DWGTest_WriteObjectPrelude(unknown);
+    const std::size_t repeated = d.Add(unknown);
     std::vector<DWGTest_Drawing::MapEntry> entries = d.DefaultMap();
     for (uint64_t i = 0; i < 300000; ++i) {
         entries.push_back({0x40 + i, repeated, 0});
+    }
+    for (uint64_t i = 0; i < 200000; ++i) {
+        entries.push_back({0x40 + i, i % 2, 0});
     }
     d.map = entries;
     const std::vector<uint8_t> file = d.Build();
@@ -87,11 +92,13 @@ TEST(HostileDrawings, AnObjectMapRepeatingOneObjectCostsOneLookUpPerEntry)
     const DWGTest_Run run = RunWithinBounds(file, 3.0);
     ASSERT_TRUE(run.model);
     const DWGBase_ReadReport& report = run.model->report;
-    EXPECT_EQ(*report.objectMapCount, 302002u);
+    EXPECT_EQ(*report.objectMapCount, 502002u);
     EXPECT_EQ(report.skippedTypes.at("LAST"), 1u);
     EXPECT_EQ(run.model->objects.size(), 2u);
     EXPECT_EQ(CountOf(*run.model, typeid(DWGSchema_Layer)), 1u);
     EXPECT_EQ(report.consumption.at("DWGSchema_Layer").exact, 1u);
+    EXPECT_EQ(report.objectIssueCount, 1999u + 200000u);
+    EXPECT_EQ(report.objectIssues.size(), DWGBase_ReadReport::kKeptObjectIssues);
 }
 
 // R2000 containers name the first and the last entity they own. Here every
