@@ -192,23 +192,25 @@ void DWGRM_R15CleanerEntityContainers::FillRanges(const DWGRM_HandleMap& objects
         byOwner.emplace(range.owner, &range);
     }
     // Each entity names the one container it belongs to: it enters that
-    // container's list when it lies in the container's range.
+    // container's list when it lies in the container's range. Entities in a
+    // row mostly name one container: its range is looked up once for them.
+    uint64_t lastOwner = 0;
+    const DWGRM_OwnedRange* range = nullptr;
+    bool looked = false;
     for (const auto& entry : objects) {
         const DWGSchema_Object* object = entry.second.get();
-        if (!object) {
-            continue;
-        }
         uint64_t owner = 0;
-        if (!OwnerOf(*object, spaces, owner)) {
+        if (!object || !OwnerOf(*object, spaces, owner)) {
             continue;
         }
-        const auto it = byOwner.find(owner);
-        if (it == byOwner.end()) {
-            continue;
+        if (!looked || owner != lastOwner) {
+            const auto it = byOwner.find(owner);
+            range = it == byOwner.end() ? nullptr : it->second;
+            lastOwner = owner;
+            looked = true;
         }
-        const DWGRM_OwnedRange& range = *it->second;
-        if (entry.first >= range.first && entry.first <= range.last && entry.first != range.owner) {
-            range.list->push_back(object);
+        if (range && entry.first >= range->first && entry.first <= range->last && entry.first != range->owner) {
+            range->list->push_back(object);
         }
     }
 }

@@ -1,6 +1,8 @@
 // Where a decompressor writes: a buffer of fixed size, or one that grows as
 // output is written, up to a limit, so that the size a stream states is
-// never allocated before the stream has decoded to it.
+// never allocated before the stream has decoded to it. The decoders are
+// templates over the two, so the fixed buffer of data pages costs nothing
+// for the growing one.
 #pragma once
 
 #include <algorithm>
@@ -11,16 +13,34 @@
 
 namespace morva::internal {
 
-class DWGRD_DecodeOutput
+//! The fixed buffer [out, out + capacity).
+class DWGRD_FixedOutput
 {
 public:
-    //! The fixed buffer [out, out + capacity).
-    DWGRD_DecodeOutput(uint8_t* out, std::size_t capacity) noexcept : myData(out), mySize(capacity), myLimit(capacity)
+    DWGRD_FixedOutput(uint8_t* out, std::size_t capacity) noexcept : myData(out), myCapacity(capacity) {}
+
+    uint8_t* Data() const noexcept { return myData; }
+    //! The most bytes the output takes.
+    std::size_t Limit() const noexcept { return myCapacity; }
+    //! How many of wanted bytes may be written at position at (at most the
+    //! bytes written so far): wanted, or fewer at the limit.
+    std::size_t Room(std::size_t at, std::size_t wanted) const noexcept
     {
+        const std::size_t room = myCapacity - at;
+        return wanted < room ? wanted : room;
     }
-    //! The bytes of grown, made larger as output comes, to at most limit;
-    //! firstSize is the size of its first allocation.
-    DWGRD_DecodeOutput(DWGBase_Bytes& grown, std::size_t limit, std::size_t firstSize)
+
+private:
+    uint8_t* myData;
+    std::size_t myCapacity;
+};
+
+//! The bytes of a buffer made larger as output comes, to at most a limit.
+class DWGRD_GrowingOutput
+{
+public:
+    //! firstSize is the size of grown's first allocation.
+    DWGRD_GrowingOutput(DWGBase_Bytes& grown, std::size_t limit, std::size_t firstSize)
         : myGrown(&grown), myLimit(limit), myFirstSize(std::max<std::size_t>(firstSize, 1))
     {
         grown.clear();
@@ -28,36 +48,27 @@ public:
 
     //! The output; valid until the next call of Room.
     uint8_t* Data() const noexcept { return myData; }
-    //! The most bytes the output takes.
     std::size_t Limit() const noexcept { return myLimit; }
-    //! How many of wanted bytes may be written at position at (at most the
-    //! bytes written so far): wanted, or fewer at the limit.
+    //! As DWGRD_FixedOutput::Room; the buffer grows (doubled, at least to
+    //! what is wanted, at most to the limit) when it ends before.
     std::size_t Room(std::size_t at, std::size_t wanted)
     {
-        if (mySize - at >= wanted) {
-            return wanted;
-        }
-        if (myGrown && mySize < myLimit) {
-            Grow(at + std::min(wanted, myLimit - at));
+        if (mySize - at < wanted && mySize < myLimit) {
+            const std::size_t needed = at + std::min(wanted, myLimit - at);
+            const std::size_t doubled = mySize > myLimit / 2 ? myLimit : std::max(2 * mySize, myFirstSize);
+            mySize = std::min(myLimit, std::max(needed, doubled));
+            myGrown->resize(mySize);
+            myData = myGrown->data();
         }
         return std::min(wanted, mySize - at);
     }
 
 private:
-    // Doubles the buffer (at least to needed, at most to the limit).
-    void Grow(std::size_t needed)
-    {
-        const std::size_t doubled = mySize > myLimit / 2 ? myLimit : std::max(2 * mySize, myFirstSize);
-        mySize = std::min(myLimit, std::max(needed, doubled));
-        myGrown->resize(mySize);
-        myData = myGrown->data();
-    }
-
-    DWGBase_Bytes* myGrown = nullptr;
+    DWGBase_Bytes* myGrown;
     uint8_t* myData = nullptr;
     std::size_t mySize = 0;
-    std::size_t myLimit = 0;
-    std::size_t myFirstSize = 0;
+    std::size_t myLimit;
+    std::size_t myFirstSize;
 };
 
 //! The first allocation of an output that grows from a stream of inputSize

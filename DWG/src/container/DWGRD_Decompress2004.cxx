@@ -11,10 +11,11 @@ namespace {
 
 // One decoding run. Positions are indices into the input and the output;
 // nothing holds a pointer into the output across a write.
+template <typename Output>
 class Decoder2004
 {
 public:
-    Decoder2004(DWGRD_ByteSpan input, const DWGRD_DecodeOutput& output)
+    Decoder2004(DWGRD_ByteSpan input, const Output& output)
         : myIn(input.begin), myInSize(input.Size()), myOut(output)
     {
     }
@@ -213,7 +214,7 @@ private:
 
     const uint8_t* myIn;
     std::size_t myInSize;
-    DWGRD_DecodeOutput myOut;
+    Output myOut;
     std::size_t myIp = 0;
     std::size_t myOp = 0;
     std::size_t myInstruction = 0;
@@ -224,13 +225,14 @@ private:
 
 DWGRD_DecompressResult DWGRD_Decompress2004(DWGRD_ByteSpan input, uint8_t* output, std::size_t capacity)
 {
-    return Decoder2004(input, DWGRD_DecodeOutput(output, capacity)).Run();
+    return Decoder2004<DWGRD_FixedOutput>(input, DWGRD_FixedOutput(output, capacity)).Run();
 }
 
 DWGBase_Bytes DWGRD_Decompress2004(DWGRD_ByteSpan input, std::size_t expectedSize, DWGRD_DecompressResult& result)
 {
     DWGBase_Bytes out;
-    result = Decoder2004(input, DWGRD_DecodeOutput(out, expectedSize, DWGRD_FirstDecodeSize(input.Size()))).Run();
+    const DWGRD_GrowingOutput output(out, expectedSize, DWGRD_FirstDecodeSize(input.Size()));
+    result = Decoder2004<DWGRD_GrowingOutput>(input, output).Run();
     out.resize(result.written);
     return out;
 }

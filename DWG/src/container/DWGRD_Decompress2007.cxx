@@ -61,10 +61,11 @@ inline void ReorderGroup(const uint8_t* in, std::size_t r, uint8_t* out)
     }
 }
 
+template <typename Output>
 class Decoder2007
 {
 public:
-    Decoder2007(DWGRD_ByteSpan input, const DWGRD_DecodeOutput& output)
+    Decoder2007(DWGRD_ByteSpan input, const Output& output)
         : myIn(input.begin), myInSize(input.Size()), myOut(output)
     {
     }
@@ -300,7 +301,7 @@ private:
 
     const uint8_t* myIn;
     std::size_t myInSize;
-    DWGRD_DecodeOutput myOut;
+    Output myOut;
     std::size_t myIp = 0;
     std::size_t myOp = 0;
     std::size_t myInstruction = 0;
@@ -311,13 +312,14 @@ private:
 
 DWGRD_DecompressResult DWGRD_Decompress2007(DWGRD_ByteSpan input, uint8_t* output, std::size_t capacity)
 {
-    return Decoder2007(input, DWGRD_DecodeOutput(output, capacity)).Run();
+    return Decoder2007<DWGRD_FixedOutput>(input, DWGRD_FixedOutput(output, capacity)).Run();
 }
 
 DWGBase_Bytes DWGRD_Decompress2007(DWGRD_ByteSpan input, std::size_t expectedSize, DWGRD_DecompressResult& result)
 {
     DWGBase_Bytes out;
-    result = Decoder2007(input, DWGRD_DecodeOutput(out, expectedSize, DWGRD_FirstDecodeSize(input.Size()))).Run();
+    const DWGRD_GrowingOutput output(out, expectedSize, DWGRD_FirstDecodeSize(input.Size()));
+    result = Decoder2007<DWGRD_GrowingOutput>(input, output).Run();
     out.resize(result.written);
     return out;
 }
