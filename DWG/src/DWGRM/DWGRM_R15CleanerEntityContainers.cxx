@@ -1,5 +1,7 @@
 #include "DWGRM_R15CleanerEntityContainers.hxx"
 
+#include <algorithm>
+
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_BlockReference.hxx"
 #include "DWGSchema_Dictionary.hxx"
@@ -242,18 +244,14 @@ void DWGRM_R15CleanerEntityContainers::Run(const DWGRM_HandleMap& objects, const
 void DWGRM_R15CleanerEntityContainers::RemoveMarked(Impl& state)
 {
     for (DWGSchema_EntityContainer* container : state.containers) {
-        DWGBase_Vector<const DWGSchema_Object*> kept;
-        kept.reserve(container->children.size());
-        for (const DWGSchema_Object* child : container->children) {
+        // In place, in order: most lists keep every child.
+        auto& children = container->children;
+        const auto removed = [&](const DWGSchema_Object* child) {
             const auto claim = state.claims.find(child);
             const bool claimedElsewhere = claim != state.claims.end() && claim->second != container;
-            if (!claimedElsewhere && child != container && state.BelongsTo(*child, *container)) {
-                kept.push_back(child);
-            }
-        }
-        if (kept.size() != container->children.size()) {
-            container->children.swap(kept);
-        }
+            return claimedElsewhere || child == container || !state.BelongsTo(*child, *container);
+        };
+        children.erase(std::remove_if(children.begin(), children.end(), removed), children.end());
     }
 }
 
