@@ -23,7 +23,7 @@ void DWGRM_BlockHeaderDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Ob
     block.loaded = d.ReadBit();                   // B loaded
     h.ReadHandle();                               // H block entity
     if (!isExternalReference) {
-        block.children = ReadOwnedEntityHandles(streams, info); // owned entities
+        ReadOwnedEntityHandles(streams, info, block.children); // owned entities
     }
     h.ReadHandle();                                             // H end-block entity
     const DWGRM_Point3d base = d.Read3BitDouble();             // 3BD base point

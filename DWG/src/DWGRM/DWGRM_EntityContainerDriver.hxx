@@ -8,12 +8,14 @@ namespace morva::internal {
 class DWGRM_EntityContainerDriver : public DWGRM_ObjectDriver
 {
 public:
-    //! The owned entities: R2000 names the first and the last and owns every
-    //! parsed object between them; later versions list them (a BL count in
-    //! the data stream, then the handles). Handles without an object, and the
-    //! container's own handle, are left out.
-    static DWGBase_Vector<const DWGSchema_Object*> ReadOwnedEntityHandles(DWGRM_ObjectStreams& streams,
-                                                                          const DWGRM_ObjectReadInfo& info);
+    //! The owned entities, into list. Later versions list them (a BL count in
+    //! the data stream, then the handles); handles without an object, and the
+    //! container's own handle, are left out. R2000 names the first and the
+    //! last: the range is noted in the read's owned ranges, and the entities
+    //! of it that say they belong to the container enter the list once every
+    //! object is read.
+    static void ReadOwnedEntityHandles(DWGRM_ObjectStreams& streams, const DWGRM_ObjectReadInfo& info,
+                                       DWGBase_Vector<const DWGSchema_Object*>& list);
 };
 
 } // namespace morva::internal

@@ -65,6 +65,18 @@ public:
         myEntries.push_back({handle, std::move(object)});
         return true;
     }
+    //! Whether Insert would take an object under this handle: no object has
+    //! it yet. While entries arrive in order this is one comparison.
+    bool CanInsert(uint64_t handle) const
+    {
+        if (myEntries.empty() || (mySorted && handle > myEntries.back().first)) {
+            return true;
+        }
+        if (mySorted) {
+            return !std::binary_search(myEntries.cbegin(), myEntries.cend(), handle, EntryBefore());
+        }
+        return mySeen->count(handle) == 0;
+    }
     //! As std::map's emplace, for callers that build maps by hand; anything
     //! but an object is refused.
     std::pair<const_iterator, bool> emplace(uint64_t handle, const Base_Handle<DWGSchema_BaseEntity>& object)
@@ -115,6 +127,12 @@ public:
     const_iterator end() const { return myEntries.cend(); }
 
 private:
+    struct EntryBefore
+    {
+        bool operator()(const Entry& e, uint64_t h) const noexcept { return e.first < h; }
+        bool operator()(uint64_t h, const Entry& e) const noexcept { return h < e.first; }
+    };
+
     // Slots of the index: a multiplicative hash of the handle, the top bits.
     std::size_t Slot(uint64_t handle) const noexcept
     {

@@ -41,7 +41,7 @@ void DWGRM_InsertDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Object&
     insert.blockHeader = DWGRM_FindAs<DWGSchema_BlockHeader>(info.objects, h.ReadHandle()); // H block header
     if (d.ReadBit()) { // B has attributes
         AttributesParser attributes;
-        insert.attributes = attributes.ReadOwnedEntityHandles(streams, info);
+        attributes.ReadOwnedEntityHandles(streams, info, insert.attributes);
         h.ReadHandle(); // H sequence end
     }
 }

@@ -26,6 +26,10 @@ void NoteIssue(DWGBase_ReadReport* report, DWGBase_ReadReport::ObjectIssue issue
     if (!report) {
         return;
     }
+    ++report->objectIssueCount;
+    if (report->objectIssues.size() >= DWGBase_ReadReport::kKeptObjectIssues) {
+        return;
+    }
     Base_Logger& logger = Base_Logger::GlobalInstance();
     if (report->objectIssues.size() < kLoggedIssues && logger.CanAccept(Base_Logger::Warning)) {
         const std::string message = "DWG object " + std::to_string(issue.handle) + " (type "
@@ -36,12 +40,11 @@ void NoteIssue(DWGBase_ReadReport* report, DWGBase_ReadReport::ObjectIssue issue
     report->objectIssues.push_back(std::move(issue));
 }
 
-std::string TypeName(uint16_t type, const DWGBase_Vector<DWGRM_ClassRecord>& classes)
+std::string TypeName(uint16_t type, const DWGRM_ObjectsReader::ClassTypeNames& names)
 {
-    for (const auto& record : classes) {
-        if (record.classNumber == type) {
-            return std::string(record.dxfName.begin(), record.dxfName.end());
-        }
+    const auto it = names.find(type);
+    if (it != names.end()) {
+        return it->second;
     }
     const std::string_view fixed = DWGRM_FixedTypeName(type);
     return fixed.empty() ? "type " + std::to_string(type) : std::string(fixed);
@@ -122,10 +125,21 @@ DWGRM_ObjectsReader::ProxyClassNames DWGRM_ObjectsReader::BuildProxyClassNames(
     return names;
 }
 
+DWGRM_ObjectsReader::ClassTypeNames DWGRM_ObjectsReader::BuildClassTypeNames(
+    const DWGBase_Vector<DWGRM_ClassRecord>& classes)
+{
+    ClassTypeNames names;
+    names.reserve(classes.size());
+    for (const auto& record : classes) {
+        names.emplace(record.classNumber, std::string(record.dxfName.begin(), record.dxfName.end()));
+    }
+    return names;
+}
+
 DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
     DWGRD_ByteSpan section, const DWGBase_Vector<uint32_t>& offsets, const ClassDriverMap& classDrivers,
-    const ProxyClassNames& proxyNames, const DWGBase_Vector<DWGRM_ClassRecord>& classes,
-    DWGRM_HandleMap& objects, int32_t version, DWGBase_ReadReport* report)
+    const ProxyClassNames& proxyNames, const ClassTypeNames& typeNames, DWGRM_HandleMap& objects,
+    int32_t version, DWGBase_ReadReport* report)
 {
     DWGBase_Vector<Stub> stubs;
     stubs.reserve(offsets.size());
@@ -133,8 +147,13 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
     const DWGRM_DriverRegistry& registry = DWGRM_DriverRegistry::Instance();
     const uint8_t* data = section.begin;
     const std::size_t size = section.Size();
+    uint64_t previous = UINT64_MAX;
 
     for (const uint32_t offset : offsets) {
+        if (offset == previous) {
+            continue; // the map names the object before again
+        }
+        previous = offset;
         if (offset >= size) {
             NoteIssue(report, {0, 0, "", uint64_t(offset) * 8, "object offset lies outside the objects section"});
             continue;
@@ -174,6 +193,11 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
             NoteIssue(report, {handle, type, "", uint64_t(pos) * 8, "object prefix runs past the object"});
             continue;
         }
+        if (!objects.CanInsert(handle)) {
+            // The first object of a handle stands; the later one is not read.
+            NoteIssue(report, {handle, type, "", uint64_t(pos) * 8, "a second object with the same handle"});
+            continue;
+        }
         if (handleBits > view.BitsRemaining()) {
             NoteIssue(report, {handle, type, "", uint64_t(pos) * 8,
                                "handle stream of " + std::to_string(handleBits) + " bits exceeds the object"});
@@ -187,7 +211,7 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
         }
         if (!driver) {
             if (report) {
-                ++report->skippedTypes[TypeName(type, classes)];
+                ++report->skippedTypes[TypeName(type, typeNames)];
             }
             continue;
         }
@@ -204,18 +228,15 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
                 static_cast<DWGSchema_ProxyEntity*>(object)->className = name->second;
             }
         }
-        if (!objects.Insert(handle, std::move(created))) {
-            // The first object of a handle stands; the later one is not read.
-            NoteIssue(report, {handle, type, "", uint64_t(pos) * 8, "a second object with the same handle"});
-            continue;
-        }
+        objects.Insert(handle, std::move(created));
         stubs.push_back({handle, driver, object, view, handleBits, type});
     }
     return stubs;
 }
 
 void DWGRM_ObjectsReader::ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWGRM_HandleMap& objects,
-                                    int32_t version, DWGBase_ReadReport* report)
+                                    int32_t version, DWGBase_ReadReport* report,
+                                    DWGBase_Vector<DWGRM_OwnedRange>* ownedRanges)
 {
     struct Counts
     {
@@ -229,7 +250,7 @@ void DWGRM_ObjectsReader::ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWG
     for (const Stub& stub : stubs) {
         stub.object->handle = stub.handle;
         DWGRM_ReadOutcome outcome;
-        const DWGRM_ObjectReadInfo info{stub.handle, objects, stub.handleStreamBits, version, &outcome};
+        const DWGRM_ObjectReadInfo info{stub.handle, objects, stub.handleStreamBits, version, &outcome, ownedRanges};
         stub.driver->Read(stub.view, *stub.object, info);
         if (!report || !outcome.recorded) {
             continue;
@@ -274,11 +295,13 @@ DWGRM_HandleMap DWGRM_ObjectsReader::ReadObjects(Base_ProgressStatus& status, DW
     }
     const ClassDriverMap classDrivers = BuildClassDriverMap(classes);
     const ProxyClassNames proxyNames = BuildProxyClassNames(classes);
+    const ClassTypeNames typeNames = BuildClassTypeNames(classes);
     const DWGBase_Vector<Stub> stubs =
-        IndexObjects(bytes, offsets, classDrivers, proxyNames, classes, objects, version, report);
-    ReadStubs(stubs, objects, version, report);
+        IndexObjects(bytes, offsets, classDrivers, proxyNames, typeNames, objects, version, report);
+    DWGBase_Vector<DWGRM_OwnedRange> ownedRanges;
+    ReadStubs(stubs, objects, version, report, &ownedRanges);
     if (Is(version, kR2000)) {
-        DWGRM_R15CleanerEntityContainers::Run(objects, spaces);
+        DWGRM_R15CleanerEntityContainers::Run(objects, spaces, ownedRanges);
     }
     return objects;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include <Base_ProgressStatus.hxx>
@@ -16,6 +17,7 @@
 #include "DWGRM_BaseDriver.hxx"
 #include "DWGRM_ClassRecord.hxx"
 #include "DWGRM_HandleMap.hxx"
+#include "DWGRM_ObjectReadInfo.hxx"
 #include "DWGRM_R15CleanerEntityContainers.hxx"
 
 namespace morva::internal {
@@ -42,6 +44,9 @@ public:
         std::unique_ptr<DWGRM_BaseDriver> proxyDriver;
     };
     using ProxyClassNames = std::unordered_map<uint16_t, DWGBase_String>;
+    //! The DXF name of each class number (the first record of a number), for
+    //! the report of objects that no driver reads.
+    using ClassTypeNames = std::unordered_map<uint16_t, std::string>;
 
     //! Reads every object of the objects section; report (optional) receives
     //! the consumption counts, skipped types and damaged objects. For R2000
@@ -55,14 +60,21 @@ public:
 
     static ClassDriverMap BuildClassDriverMap(const DWGBase_Vector<DWGRM_ClassRecord>& classes);
     static ProxyClassNames BuildProxyClassNames(const DWGBase_Vector<DWGRM_ClassRecord>& classes);
+    static ClassTypeNames BuildClassTypeNames(const DWGBase_Vector<DWGRM_ClassRecord>& classes);
+    //! Indexes the objects of the map's offsets, in order. An offset that the
+    //! map repeats at once is dropped, and so is an object whose handle an
+    //! earlier one has (a repeated offset among them), before anything else
+    //! is done for it: a map that lists one object a million times costs a
+    //! million look-ups, nothing more.
     static DWGBase_Vector<Stub> IndexObjects(DWGRD_ByteSpan section, const DWGBase_Vector<uint32_t>& offsets,
                                              const ClassDriverMap& classDrivers, const ProxyClassNames& proxyNames,
-                                             const DWGBase_Vector<DWGRM_ClassRecord>& classes,
-                                             DWGRM_HandleMap& objects, int32_t version,
-                                             DWGBase_ReadReport* report = nullptr);
-    //! Reads the indexed objects in order.
+                                             const ClassTypeNames& typeNames, DWGRM_HandleMap& objects,
+                                             int32_t version, DWGBase_ReadReport* report = nullptr);
+    //! Reads the indexed objects in order; the ranges of owned entities that
+    //! R2000 containers name are noted in ownedRanges.
     static void ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWGRM_HandleMap& objects, int32_t version,
-                          DWGBase_ReadReport* report = nullptr);
+                          DWGBase_ReadReport* report = nullptr,
+                          DWGBase_Vector<DWGRM_OwnedRange>* ownedRanges = nullptr);
 };
 
 } // namespace morva::internal

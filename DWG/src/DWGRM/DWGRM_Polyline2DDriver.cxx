@@ -24,7 +24,7 @@ void DWGRM_Polyline2DDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_Obj
     polyline.elevation = d.ReadBitDouble();       // BD elevation
     const DWGRM_Point3d e = d.ReadBitExtrusion(); // BE extrusion
     polyline.extrusion = {e.x, e.y, e.z};
-    polyline.children = ReadOwnedEntityHandles(streams, info); // the vertices
+    ReadOwnedEntityHandles(streams, info, polyline.children); // the vertices
     if (streams.Overrun()) {
         return; // a count the object cannot hold ends the read
     }

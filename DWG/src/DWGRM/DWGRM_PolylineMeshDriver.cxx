@@ -17,7 +17,7 @@ void DWGRM_PolylineMeshDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_O
     mesh.nVertexCount = d.ReadBitShort(); // BS N vertex count
     mesh.mDensity = d.ReadBitShort();     // BS M density
     mesh.nDensity = d.ReadBitShort();     // BS N density
-    mesh.children = ReadOwnedEntityHandles(streams, info); // the vertices
+    ReadOwnedEntityHandles(streams, info, mesh.children); // the vertices
     if (streams.Overrun()) {
         return; // a count the object cannot hold ends the read
     }

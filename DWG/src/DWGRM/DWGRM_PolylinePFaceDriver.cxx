@@ -13,7 +13,7 @@ void DWGRM_PolylinePFaceDriver::Read(const DWGRM_BitViewReader& view, DWGSchema_
 
     mesh.vertexCount = d.ReadBitShort(); // BS vertex count
     mesh.faceCount = d.ReadBitShort();   // BS face count
-    mesh.children = ReadOwnedEntityHandles(streams, info); // the vertices, then the faces
+    ReadOwnedEntityHandles(streams, info, mesh.children); // the vertices, then the faces
     if (streams.Overrun()) {
         return; // a count the object cannot hold ends the read
     }

@@ -1,5 +1,7 @@
 #include "DWGRM_R15CleanerEntityContainers.hxx"
 
+#include <algorithm>
+
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_BlockReference.hxx"
 #include "DWGSchema_Dictionary.hxx"
@@ -32,15 +34,21 @@
 namespace morva::internal {
 
 
+bool DWGRM_R15CleanerEntityContainers::OwnerOf(const DWGSchema_Object& entity, const Spaces& spaces, uint64_t& owner)
+{
+    switch (entity.entityMode) {
+    case DWGSchema_Object::OwnedByHandle: owner = entity.ownerHandle; return true;
+    case DWGSchema_Object::InModelSpace: owner = spaces.modelSpace; return true;
+    case DWGSchema_Object::InPaperSpace: owner = spaces.paperSpace; return true;
+    default: return false;
+    }
+}
+
 bool DWGRM_R15CleanerEntityContainers::Impl::BelongsTo(const DWGSchema_Object& child,
                                                        const DWGSchema_EntityContainer& container) const
 {
-    switch (child.entityMode) {
-    case DWGSchema_Object::OwnedByHandle: return child.ownerHandle == container.handle;
-    case DWGSchema_Object::InModelSpace: return container.handle == spaces.modelSpace;
-    case DWGSchema_Object::InPaperSpace: return container.handle == spaces.paperSpace;
-    default: return false;
-    }
+    uint64_t owner = 0;
+    return OwnerOf(child, spaces, owner) && owner == container.handle;
 }
 
 void DWGRM_R15CleanerEntityContainers::Impl::Claim(const DWGSchema_BaseEntity* object,
@@ -173,8 +181,46 @@ void DWGRM_R15CleanerEntityContainers::Impl::operator()(const DWGSchema_Dimensio
     Claim(dimension.block, &dimension);
 }
 
-void DWGRM_R15CleanerEntityContainers::Run(const DWGRM_HandleMap& objects, const Spaces& spaces)
+void DWGRM_R15CleanerEntityContainers::FillRanges(const DWGRM_HandleMap& objects, const Spaces& spaces,
+                                                  const DWGBase_Vector<DWGRM_OwnedRange>& ownedRanges)
 {
+    if (ownedRanges.empty()) {
+        return;
+    }
+    // The range of each container; a container read twice keeps its first.
+    std::unordered_map<uint64_t, const DWGRM_OwnedRange*> byOwner;
+    byOwner.reserve(ownedRanges.size());
+    for (const DWGRM_OwnedRange& range : ownedRanges) {
+        byOwner.emplace(range.owner, &range);
+    }
+    // Each entity names the one container it belongs to: it enters that
+    // container's list when it lies in the container's range. Entities in a
+    // row mostly name one container: its range is looked up once for them.
+    uint64_t lastOwner = 0;
+    const DWGRM_OwnedRange* range = nullptr;
+    bool looked = false;
+    for (const auto& entry : objects) {
+        const DWGSchema_Object* object = entry.second.get();
+        uint64_t owner = 0;
+        if (!object || !OwnerOf(*object, spaces, owner)) {
+            continue;
+        }
+        if (!looked || owner != lastOwner) {
+            const auto it = byOwner.find(owner);
+            range = it == byOwner.end() ? nullptr : it->second;
+            lastOwner = owner;
+            looked = true;
+        }
+        if (range && entry.first >= range->first && entry.first <= range->last && entry.first != range->owner) {
+            range->list->push_back(object);
+        }
+    }
+}
+
+void DWGRM_R15CleanerEntityContainers::Run(const DWGRM_HandleMap& objects, const Spaces& spaces,
+                                           const DWGBase_Vector<DWGRM_OwnedRange>& ownedRanges)
+{
+    FillRanges(objects, spaces, ownedRanges);
     Impl state;
     state.spaces = spaces;
     state.claims.reserve(objects.size());
@@ -198,18 +244,14 @@ void DWGRM_R15CleanerEntityContainers::Run(const DWGRM_HandleMap& objects, const
 void DWGRM_R15CleanerEntityContainers::RemoveMarked(Impl& state)
 {
     for (DWGSchema_EntityContainer* container : state.containers) {
-        DWGBase_Vector<const DWGSchema_Object*> kept;
-        kept.reserve(container->children.size());
-        for (const DWGSchema_Object* child : container->children) {
+        // In place, in order: most lists keep every child.
+        auto& children = container->children;
+        const auto removed = [&](const DWGSchema_Object* child) {
             const auto claim = state.claims.find(child);
             const bool claimedElsewhere = claim != state.claims.end() && claim->second != container;
-            if (!claimedElsewhere && child != container && state.BelongsTo(*child, *container)) {
-                kept.push_back(child);
-            }
-        }
-        if (kept.size() != container->children.size()) {
-            container->children.swap(kept);
-        }
+            return claimedElsewhere || child == container || !state.BelongsTo(*child, *container);
+        };
+        children.erase(std::remove_if(children.begin(), children.end(), removed), children.end());
     }
 }
 

@@ -1,10 +1,12 @@
 // R2000 containers name their first and last entity, and the range between
 // them also catches objects that belong elsewhere. This pass, run once after
-// the object loop of an R2000 file, leaves in every container's child list
-// only what belongs to it: nothing that another object claims (a nested
-// container's children, a block an insert or layout points to, a
-// dictionary's entries, a viewport's clip boundary), and only entities whose
-// own ownership data names that container.
+// the object loop of an R2000 file, fills every noted range's list with the
+// entities of the range whose own ownership data names the container (each
+// entity names one, so all lists together hold at most one entry per
+// object, however the ranges overlap), and then leaves in every container's
+// child list only what belongs to it: nothing that another object claims (a
+// nested container's children, a block an insert or layout points to, a
+// dictionary's entries, a viewport's clip boundary).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 
 #include "DWGBase_VoidVisitor.hxx"
 #include "DWGRM_HandleMap.hxx"
+#include "DWGRM_ObjectReadInfo.hxx"
 #include "DWGSchema_EntityContainer.hxx"
 
 namespace morva::internal {
@@ -27,7 +30,16 @@ public:
         uint64_t paperSpace = 0;
     };
 
-    static void Run(const DWGRM_HandleMap& objects, const Spaces& spaces);
+    static void Run(const DWGRM_HandleMap& objects, const Spaces& spaces,
+                    const DWGBase_Vector<DWGRM_OwnedRange>& ownedRanges = {});
+    //! The container that an entity's own ownership data names: its owner's
+    //! handle, or the model- or paper-space block its entity mode names.
+    //! False for objects that are no entities.
+    static bool OwnerOf(const DWGSchema_Object& entity, const Spaces& spaces, uint64_t& owner);
+    //! Fills the lists of the ranges, each with the entities of its range
+    //! that belong to its container, in handle order.
+    static void FillRanges(const DWGRM_HandleMap& objects, const Spaces& spaces,
+                           const DWGBase_Vector<DWGRM_OwnedRange>& ownedRanges);
 
     //! Records claims: the first claim of an object stands.
     class Impl : public DWGBase_VoidVisitor<0>

@@ -59,7 +59,12 @@ struct DWGBase_ReadReport
     //! classes, the DXF name of a fixed type, "type " and the number for a
     //! number that names neither).
     std::map<std::string, uint64_t> skippedTypes;
+    //! The first kKeptObjectIssues objects that could not be read whole (a
+    //! file can make one of every few of its bytes such an object).
     std::vector<ObjectIssue> objectIssues;
+    static constexpr std::size_t kKeptObjectIssues = 1000;
+    //! Every object that could not be read whole.
+    uint64_t objectIssueCount = 0;
     //! Every section of the container, in the order of the file's map.
     std::vector<Section> sections;
     //! What the header-variables and measurement sections gave.

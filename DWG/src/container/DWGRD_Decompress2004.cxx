@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "DWGRD_CopyBytes.hxx"
+#include "DWGRD_DecodeOutput.hxx"
 
 namespace morva::internal {
 
@@ -10,11 +11,12 @@ namespace {
 
 // One decoding run. Positions are indices into the input and the output;
 // nothing holds a pointer into the output across a write.
+template <typename Output>
 class Decoder2004
 {
 public:
-    Decoder2004(DWGRD_ByteSpan input, uint8_t* output, std::size_t capacity)
-        : myIn(input.begin), myInSize(input.Size()), myOut(output), myCapacity(capacity)
+    Decoder2004(DWGRD_ByteSpan input, const Output& output)
+        : myIn(input.begin), myInSize(input.Size()), myOut(output)
     {
     }
 
@@ -30,7 +32,7 @@ public:
             return myResult;
         }
         while (myIp < myInSize) {
-            if (myOp >= myCapacity) {
+            if (myOp >= myOut.Limit()) {
                 return Finish(DWGRD_DecompressResult::Status::OutputFull);
             }
             myInstruction = myIp;
@@ -185,9 +187,8 @@ private:
         if (count > myInSize - myIp) {
             return Fail("literal run passes the end of the input");
         }
-        const std::size_t room = myCapacity - myOp;
-        const std::size_t n = count < room ? count : room;
-        DWGRD_CopyBytes(myOut + myOp, myIn + myIp, n);
+        const std::size_t n = myOut.Room(myOp, count);
+        DWGRD_CopyBytes(myOut.Data() + myOp, myIn + myIp, n);
         myOp += n;
         myIp += count;
         if (n < count) {
@@ -201,9 +202,8 @@ private:
         if (offset > myOp) {
             return Fail("back-reference before the start of the output");
         }
-        const std::size_t room = myCapacity - myOp;
-        const std::size_t n = length < room ? length : room;
-        DWGRD_CopyBack(myOut, myOp, offset, n);
+        const std::size_t n = myOut.Room(myOp, length);
+        DWGRD_CopyBack(myOut.Data(), myOp, offset, n);
         myOp += n;
         if (n < length) {
             Finish(DWGRD_DecompressResult::Status::OutputFull);
@@ -214,8 +214,7 @@ private:
 
     const uint8_t* myIn;
     std::size_t myInSize;
-    uint8_t* myOut;
-    std::size_t myCapacity;
+    Output myOut;
     std::size_t myIp = 0;
     std::size_t myOp = 0;
     std::size_t myInstruction = 0;
@@ -226,13 +225,14 @@ private:
 
 DWGRD_DecompressResult DWGRD_Decompress2004(DWGRD_ByteSpan input, uint8_t* output, std::size_t capacity)
 {
-    return Decoder2004(input, output, capacity).Run();
+    return Decoder2004<DWGRD_FixedOutput>(input, DWGRD_FixedOutput(output, capacity)).Run();
 }
 
 DWGBase_Bytes DWGRD_Decompress2004(DWGRD_ByteSpan input, std::size_t expectedSize, DWGRD_DecompressResult& result)
 {
-    DWGBase_Bytes out(expectedSize);
-    result = DWGRD_Decompress2004(input, out.data(), out.size());
+    DWGBase_Bytes out;
+    const DWGRD_GrowingOutput output(out, expectedSize, DWGRD_FirstDecodeSize(input.Size()));
+    result = Decoder2004<DWGRD_GrowingOutput>(input, output).Run();
     out.resize(result.written);
     return out;
 }

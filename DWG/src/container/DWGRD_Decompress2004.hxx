@@ -17,8 +17,9 @@ namespace morva::internal {
 //! runs past the end of the input, ends decoding as Corrupt.
 DWGRD_DecompressResult DWGRD_Decompress2004(DWGRD_ByteSpan input, uint8_t* output, std::size_t capacity);
 
-//! Decodes into a new buffer of at most expectedSize bytes, cut to what was
-//! written. The result tells how decoding ended.
+//! Decodes into a new buffer of at most expectedSize bytes, grown as the
+//! output is written (so a stated size that the input does not decode to is
+//! never allocated). The result tells how decoding ended.
 DWGBase_Bytes DWGRD_Decompress2004(DWGRD_ByteSpan input, std::size_t expectedSize, DWGRD_DecompressResult& result);
 
 //! The most bytes that n input bytes can decode to (a zero byte of a long

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "DWGRD_CopyBytes.hxx"
+#include "DWGRD_DecodeOutput.hxx"
 
 namespace morva::internal {
 
@@ -60,11 +61,12 @@ inline void ReorderGroup(const uint8_t* in, std::size_t r, uint8_t* out)
     }
 }
 
+template <typename Output>
 class Decoder2007
 {
 public:
-    Decoder2007(DWGRD_ByteSpan input, uint8_t* output, std::size_t capacity)
-        : myIn(input.begin), myInSize(input.Size()), myOut(output), myCapacity(capacity)
+    Decoder2007(DWGRD_ByteSpan input, const Output& output)
+        : myIn(input.begin), myInSize(input.Size()), myOut(output)
     {
     }
 
@@ -147,7 +149,7 @@ private:
     // Whether decoding ends here: the input is used up or the output full.
     bool Done()
     {
-        if (myOp >= myCapacity) {
+        if (myOp >= myOut.Limit()) {
             Finish(DWGRD_DecompressResult::Status::OutputFull);
             return true;
         }
@@ -261,14 +263,14 @@ private:
         }
         while (count > 0) {
             const std::size_t group = count >= 32 ? 32 : count;
-            const std::size_t room = myCapacity - myOp;
+            const std::size_t room = myOut.Room(myOp, group);
             if (group <= room) {
-                ReorderGroup(myIn + myIp, group, myOut + myOp);
+                ReorderGroup(myIn + myIp, group, myOut.Data() + myOp);
                 myOp += group;
             } else {
                 uint8_t scratch[32];
                 ReorderGroup(myIn + myIp, group, scratch);
-                std::memcpy(myOut + myOp, scratch, room);
+                std::memcpy(myOut.Data() + myOp, scratch, room);
                 myOp += room;
                 myIp += count;
                 Finish(DWGRD_DecompressResult::Status::OutputFull);
@@ -287,9 +289,8 @@ private:
         if (offset > myOp) {
             return Fail("back-reference before the start of the output");
         }
-        const std::size_t room = myCapacity - myOp;
-        const std::size_t n = length < room ? length : room;
-        DWGRD_CopyBack(myOut, myOp, offset, n);
+        const std::size_t n = myOut.Room(myOp, length);
+        DWGRD_CopyBack(myOut.Data(), myOp, offset, n);
         myOp += n;
         if (n < length) {
             Finish(DWGRD_DecompressResult::Status::OutputFull);
@@ -300,8 +301,7 @@ private:
 
     const uint8_t* myIn;
     std::size_t myInSize;
-    uint8_t* myOut;
-    std::size_t myCapacity;
+    Output myOut;
     std::size_t myIp = 0;
     std::size_t myOp = 0;
     std::size_t myInstruction = 0;
@@ -312,13 +312,14 @@ private:
 
 DWGRD_DecompressResult DWGRD_Decompress2007(DWGRD_ByteSpan input, uint8_t* output, std::size_t capacity)
 {
-    return Decoder2007(input, output, capacity).Run();
+    return Decoder2007<DWGRD_FixedOutput>(input, DWGRD_FixedOutput(output, capacity)).Run();
 }
 
 DWGBase_Bytes DWGRD_Decompress2007(DWGRD_ByteSpan input, std::size_t expectedSize, DWGRD_DecompressResult& result)
 {
-    DWGBase_Bytes out(expectedSize);
-    result = DWGRD_Decompress2007(input, out.data(), out.size());
+    DWGBase_Bytes out;
+    const DWGRD_GrowingOutput output(out, expectedSize, DWGRD_FirstDecodeSize(input.Size()));
+    result = Decoder2007<DWGRD_GrowingOutput>(input, output).Run();
     out.resize(result.written);
     return out;
 }

@@ -18,8 +18,9 @@ namespace morva::internal {
 //! the input, end decoding as Corrupt.
 DWGRD_DecompressResult DWGRD_Decompress2007(DWGRD_ByteSpan input, uint8_t* output, std::size_t capacity);
 
-//! Decodes into a new buffer of at most expectedSize bytes, cut to what was
-//! written.
+//! Decodes into a new buffer of at most expectedSize bytes, grown as the
+//! output is written (so a stated size that the input does not decode to is
+//! never allocated).
 DWGBase_Bytes DWGRD_Decompress2007(DWGRD_ByteSpan input, std::size_t expectedSize, DWGRD_DecompressResult& result);
 
 //! The most bytes that n input bytes can decode to: the longest copy

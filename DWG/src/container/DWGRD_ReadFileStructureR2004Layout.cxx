@@ -57,7 +57,8 @@ uint64_t DWGRD_PageCapacity2004(uint64_t pageBytes, uint32_t compressed, uint64_
     return 0;
 }
 
-DWGBase_Bytes DWGRD_ReadSystemPage2004(DWGRD_ByteSpan file, uint64_t offset, const char* what)
+DWGBase_Bytes DWGRD_ReadSystemPage2004(DWGRD_ByteSpan file, uint64_t offset, const char* what,
+                                       DWGRD_DecodeBudget& budget)
 {
     if (offset > file.Size()) {
         throw DWGBase_Exception(std::string(what) + ": page at offset " + Hex(offset) + " lies beyond the end of the "
@@ -76,6 +77,7 @@ DWGBase_Bytes DWGRD_ReadSystemPage2004(DWGRD_ByteSpan file, uint64_t offset, con
     }
     const DWGRD_ByteSpan data = in.ReadSpan(compressedSize);
     if (compressionType == 1) {
+        budget.Take(data.Size(), what);
         return DWGBase_Bytes(data.begin, data.end);
     }
     if (compressionType != 2) {
@@ -85,12 +87,25 @@ DWGBase_Bytes DWGRD_ReadSystemPage2004(DWGRD_ByteSpan file, uint64_t offset, con
         throw DWGBase_Exception(std::string(what) + ": decompressed size " + std::to_string(decompressedSize)
                                 + " exceeds what " + std::to_string(compressedSize) + " compressed bytes can yield");
     }
+    return DWGRD_DecodeSystemPage(data, decompressedSize, what, budget, DWGRD_Decompress2004);
+}
+
+DWGBase_Bytes DWGRD_DecodeSystemPage(DWGRD_ByteSpan data, uint64_t statedSize, const char* what,
+                                     DWGRD_DecodeBudget& budget, DWGRD_GrowingDecompress decompress)
+{
+    // A size beyond what the file may decode to is refused, as a section's
+    // is. Within it the output grows as it is decoded: a size that the data
+    // does not decode to costs nothing, and only what was decoded is taken.
+    if (statedSize > budget.Left()) {
+        budget.Take(statedSize, what);
+    }
     DWGRD_DecompressResult result;
-    DWGBase_Bytes out = DWGRD_Decompress2004(data, decompressedSize, result);
+    DWGBase_Bytes out = decompress(data, static_cast<std::size_t>(statedSize), result);
     if (result.IsCorrupt()) {
         throw DWGBase_Exception(std::string(what) + ": " + result.problem + " at compressed offset "
                                 + std::to_string(result.inputOffset));
     }
+    budget.Take(out.size(), what);
     return out;
 }
 
@@ -162,20 +177,17 @@ DWGBase_Vector<DWGRD_SectionDescriptor> DWGRD_ReadSectionInfo2004(DWGRD_ByteSpan
     return descriptors;
 }
 
-namespace {
-
-// Drawings decode to less than four times their size (the corpus: at most
-// 3.6); the compression formats could in theory give thousands of times. The
-// sections of a file may state together at most this much, so a damaged map
-// cannot make a read allocate without bound.
-constexpr uint64_t kDecodedPerFileByte = 16;
-constexpr uint64_t kDecodedSlack = uint64_t(64) << 20;
-
-} // namespace
-
 void DWGRD_BuildPagedSections(int32_t version, DWGRD_SectionMap& sections,
                               const DWGBase_Vector<DWGRD_SectionDescriptor>& descriptors, const DWGRD_PageMap& pages,
                               const std::shared_ptr<const void>& fileOwner)
+{
+    DWGRD_DecodeBudget budget(pages.File().Size());
+    DWGRD_BuildPagedSections(version, sections, descriptors, pages, fileOwner, budget);
+}
+
+void DWGRD_BuildPagedSections(int32_t version, DWGRD_SectionMap& sections,
+                              const DWGBase_Vector<DWGRD_SectionDescriptor>& descriptors, const DWGRD_PageMap& pages,
+                              const std::shared_ptr<const void>& fileOwner, DWGRD_DecodeBudget& budget)
 {
     const bool paged = DWGRM_Version::Since(version, 1022);
     const DWGRD_ByteSpan file = pages.File();
@@ -230,11 +242,7 @@ void DWGRD_BuildPagedSections(int32_t version, DWGRD_SectionMap& sections,
                                     + " pages can deliver");
         }
         statedInFile += d.dataSize;
-        if (statedInFile > kDecodedSlack + kDecodedPerFileByte * file.Size()) {
-            throw DWGBase_Exception("section '" + d.name + "': the sections up to it state "
-                                    + std::to_string(statedInFile) + " bytes, more than a file of "
-                                    + std::to_string(file.Size()) + " bytes decodes to");
-        }
+        budget.Take(d.dataSize, "section '" + d.name + "'");
         if (statedInFile > deliverableInFile) {
             throw DWGBase_Exception("section '" + d.name + "': the sections up to it state "
                                     + std::to_string(statedInFile) + " bytes, the file's pages can deliver "
@@ -262,8 +270,9 @@ DWGRD_FileStructure DWGRD_ReadFileStructureR2004Layout(const DWGRD_FileView& vie
     const uint64_t pageMapAddress = DWGRD_ByteReader::LoadU32(header.data() + 0x54);
     const uint32_t sectionMapPage = DWGRD_ByteReader::LoadU32(header.data() + 0x5C);
 
+    DWGRD_DecodeBudget budget(file.Size());
     const DWGBase_Bytes pageMapData =
-        DWGRD_ReadSystemPage2004(file, pageMapAddress + kPagesStart, "page map");
+        DWGRD_ReadSystemPage2004(file, pageMapAddress + kPagesStart, "page map", budget);
     const auto entries = DWGRD_ReadPageMapEntries({pageMapData.data(), pageMapData.data() + pageMapData.size()}, version);
 
     DWGRD_FileStructure structure;
@@ -289,11 +298,10 @@ DWGRD_FileStructure DWGRD_ReadFileStructureR2004Layout(const DWGRD_FileView& vie
     if (!sectionPage) {
         throw DWGBase_Exception("section map: page " + std::to_string(sectionMapPage) + " is not in the page map");
     }
-    const DWGBase_Bytes sectionMapData = DWGRD_ReadSystemPage2004(
-        sectionPage->span, 0, "section map");
+    const DWGBase_Bytes sectionMapData = DWGRD_ReadSystemPage2004(sectionPage->span, 0, "section map", budget);
     const auto descriptors =
         DWGRD_ReadSectionInfo2004({sectionMapData.data(), sectionMapData.data() + sectionMapData.size()});
-    DWGRD_BuildPagedSections(version, structure.sections, descriptors, structure.pages, view.owner);
+    DWGRD_BuildPagedSections(version, structure.sections, descriptors, structure.pages, view.owner, budget);
     return structure;
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "DWGBase_Types.hxx"
+#include "DWGRD_DecodeBudget.hxx"
+#include "DWGRD_DecompressResult.hxx"
 #include "DWGRD_FileStructure.hxx"
 #include "DWGRD_FileView.hxx"
 #include "DWGRD_SectionDescriptor.hxx"
@@ -24,9 +26,19 @@ DWGRD_FileStructure DWGRD_ReadFileStructureR2004Layout(const DWGRD_FileView& fil
 
 //! The data of the system page at offset of file: its 20-byte header, then
 //! its compressed bytes, decompressed when its compression type is 2, as
-//! stored when it is 1, and no bytes for any other type. what names the page
-//! in messages.
-DWGBase_Bytes DWGRD_ReadSystemPage2004(DWGRD_ByteSpan file, uint64_t offset, const char* what);
+//! stored when it is 1, and no bytes for any other type. What it decodes to
+//! is taken from the file's budget. what names the page in messages.
+DWGBase_Bytes DWGRD_ReadSystemPage2004(DWGRD_ByteSpan file, uint64_t offset, const char* what,
+                                       DWGRD_DecodeBudget& budget);
+
+//! A decompressor into a new buffer that grows as it is written.
+using DWGRD_GrowingDecompress = DWGBase_Bytes (*)(DWGRD_ByteSpan, std::size_t, DWGRD_DecompressResult&);
+//! Decodes a system page's compressed data, which states it decodes to
+//! statedSize bytes, into output that grows as it is decoded, and takes what
+//! it decoded from the budget. Corrupt data, and a stated size beyond what
+//! the budget has left, throw DWGBase_Exception.
+DWGBase_Bytes DWGRD_DecodeSystemPage(DWGRD_ByteSpan data, uint64_t statedSize, const char* what,
+                                     DWGRD_DecodeBudget& budget, DWGRD_GrowingDecompress decompress);
 
 //! Page-map entries: 8 bytes each {i32 number, u32 size} from version 1022
 //! on, a gap (number 0 or below) followed by 16 bytes that are skipped;
@@ -37,8 +49,13 @@ DWGBase_Vector<DWGRD_PageMapEntry> DWGRD_ReadPageMapEntries(DWGRD_ByteSpan data,
 DWGBase_Vector<DWGRD_SectionDescriptor> DWGRD_ReadSectionInfo2004(DWGRD_ByteSpan data);
 
 //! Makes one unloaded section per descriptor. Every page named must be in the
-//! page map, and a section's size must not exceed what its pages can deliver;
-//! otherwise DWGBase_Exception.
+//! page map, a section's size must not exceed what its pages can deliver,
+//! and the sizes of all sections are taken from the file's budget; otherwise
+//! DWGBase_Exception.
+void DWGRD_BuildPagedSections(int32_t version, DWGRD_SectionMap& sections,
+                              const DWGBase_Vector<DWGRD_SectionDescriptor>& descriptors, const DWGRD_PageMap& pages,
+                              const std::shared_ptr<const void>& fileOwner, DWGRD_DecodeBudget& budget);
+//! The same with a budget of its own (the whole file's).
 void DWGRD_BuildPagedSections(int32_t version, DWGRD_SectionMap& sections,
                               const DWGBase_Vector<DWGRD_SectionDescriptor>& descriptors, const DWGRD_PageMap& pages,
                               const std::shared_ptr<const void>& fileOwner);

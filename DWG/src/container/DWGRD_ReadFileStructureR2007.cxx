@@ -93,7 +93,8 @@ DWGRD_FileHeaderR2007 DWGRD_ReadFileHeaderR2007(DWGRD_ByteSpan file)
     return h;
 }
 
-DWGBase_Bytes DWGRD_ReadSystemPageR2007(DWGRD_ByteSpan run, const DWGRD_SystemPageR2007& page, const char* what)
+DWGBase_Bytes DWGRD_ReadSystemPageR2007(DWGRD_ByteSpan run, const DWGRD_SystemPageR2007& page, const char* what,
+                                        DWGRD_DecodeBudget& budget)
 {
     const uint64_t available = run.Size();
     if (page.compressedSize > available) {
@@ -124,14 +125,8 @@ DWGBase_Bytes DWGRD_ReadSystemPageR2007(DWGRD_ByteSpan run, const DWGRD_SystemPa
         throw DWGBase_Exception(std::string(what) + ": uncompressed size " + std::to_string(page.uncompressedSize)
                                 + " exceeds what " + std::to_string(compressed) + " compressed bytes can yield");
     }
-    DWGRD_DecompressResult result;
-    DWGBase_Bytes out = DWGRD_Decompress2007({data.data(), data.data() + compressed},
-                                             static_cast<std::size_t>(page.uncompressedSize), result);
-    if (result.IsCorrupt()) {
-        throw DWGBase_Exception(std::string(what) + ": " + result.problem + " at compressed offset "
-                                + std::to_string(result.inputOffset));
-    }
-    return out;
+    return DWGRD_DecodeSystemPage({data.data(), data.data() + compressed}, page.uncompressedSize, what, budget,
+                                  DWGRD_Decompress2007);
 }
 
 DWGBase_Vector<DWGRD_SectionDescriptor> DWGRD_ReadSectionMap2007(DWGRD_ByteSpan data)
@@ -190,8 +185,9 @@ DWGRD_FileStructure DWGRD_ReadFileStructureR2007(const DWGRD_FileView& view, int
         throw DWGBase_Exception("page map: offset " + std::to_string(header.pageMapOffset) + " lies beyond the end of the "
                                 + std::to_string(file.Size()) + "-byte file");
     }
-    const DWGBase_Bytes pageMapData =
-        DWGRD_ReadSystemPageR2007({file.begin + header.pageMapOffset, file.end}, header.pageMap, "page map");
+    DWGRD_DecodeBudget budget(file.Size());
+    const DWGBase_Bytes pageMapData = DWGRD_ReadSystemPageR2007({file.begin + header.pageMapOffset, file.end},
+                                                                header.pageMap, "page map", budget);
     const auto entries = DWGRD_ReadPageMapEntries({pageMapData.data(), pageMapData.data() + pageMapData.size()}, version);
 
     DWGRD_FileStructure structure;
@@ -214,11 +210,11 @@ DWGRD_FileStructure DWGRD_ReadFileStructureR2007(const DWGRD_FileView& view, int
                                     DWGRD_PageKeyR2007(header.sectionMapId)))
                                 + " is not in the page map");
     }
-    const DWGBase_Bytes sectionMapData = DWGRD_ReadSystemPageR2007(
-        sectionPage->span, header.sectionMap, "section map");
+    const DWGBase_Bytes sectionMapData =
+        DWGRD_ReadSystemPageR2007(sectionPage->span, header.sectionMap, "section map", budget);
     const auto descriptors =
         DWGRD_ReadSectionMap2007({sectionMapData.data(), sectionMapData.data() + sectionMapData.size()});
-    DWGRD_BuildPagedSections(version, structure.sections, descriptors, structure.pages, view.owner);
+    DWGRD_BuildPagedSections(version, structure.sections, descriptors, structure.pages, view.owner, budget);
     return structure;
 }
 

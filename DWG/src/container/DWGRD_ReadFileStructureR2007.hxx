@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "DWGBase_Types.hxx"
+#include "DWGRD_DecodeBudget.hxx"
 #include "DWGRD_FileStructure.hxx"
 #include "DWGRD_FileView.hxx"
 #include "DWGRD_SectionDescriptor.hxx"
@@ -39,8 +40,10 @@ DWGRD_FileHeaderR2007 DWGRD_ReadFileHeaderR2007(DWGRD_ByteSpan file);
 //! 0x20, zero-padded.
 DWGBase_Bytes DWGRD_DecodeFileHeaderDataR2007(DWGRD_ByteSpan data);
 
-//! The decoded bytes of a system page stored at run.begin.
-DWGBase_Bytes DWGRD_ReadSystemPageR2007(DWGRD_ByteSpan run, const DWGRD_SystemPageR2007& page, const char* what);
+//! The decoded bytes of a system page stored at run.begin, taken from the
+//! file's budget.
+DWGBase_Bytes DWGRD_ReadSystemPageR2007(DWGRD_ByteSpan run, const DWGRD_SystemPageR2007& page, const char* what,
+                                        DWGRD_DecodeBudget& budget);
 
 //! Section records of a decoded R2007 section map.
 DWGBase_Vector<DWGRD_SectionDescriptor> DWGRD_ReadSectionMap2007(DWGRD_ByteSpan data);

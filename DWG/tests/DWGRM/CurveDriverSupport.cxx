@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "DWGRM_DriverRegistry.hxx"
+#include "DWGRM_R15CleanerEntityContainers.hxx"
 
 namespace dwgtest {
 inline namespace curves {
@@ -82,8 +83,12 @@ DriverRun ReadWith(const DWGRM_BaseDriver& driver, const DWGTest_ObjectImage& im
     DriverRun run;
     driver.Create(run.object);
     run.object->handle = prefix.handle;
-    const DWGRM_ObjectReadInfo info{prefix.handle, objects, prefix.handleStreamBits, image.Version(), &run.outcome};
+    DWGBase_Vector<DWGRM_OwnedRange> ranges;
+    const DWGRM_ObjectReadInfo info{prefix.handle,   objects,      prefix.handleStreamBits,
+                                    image.Version(), &run.outcome, &ranges};
     driver.Read(prefix.view, *run.object, info);
+    // An R2000 range gets its entities as at the end of the object loop.
+    DWGRM_R15CleanerEntityContainers::FillRanges(objects, {}, ranges);
     return run;
 }
 

@@ -49,7 +49,8 @@ struct DriverRun
 };
 
 //! Builds the image and reads it with the fixed-type driver of its type;
-//! objects is the handle map the references resolve in.
+//! objects is the handle map the references resolve in. An R2000 range of
+//! owned entities gets those of objects that say they belong to the object.
 DriverRun ReadFixedType(const DWGTest_ObjectImage& image, uint16_t type,
                         const morva::internal::DWGRM_HandleMap& objects = {});
 //! The same with the driver registered for a custom class name.

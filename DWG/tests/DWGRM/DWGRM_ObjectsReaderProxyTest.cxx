@@ -107,8 +107,9 @@ TEST(ObjectsReaderProxies, EntitiesOfSuchClassesBecomeProxyEntitiesWithTheirClas
         DWGBase_ReadReport report;
         const auto map = DWGRM_ObjectsReader::BuildClassDriverMap(theClasses);
         const auto names = DWGRM_ObjectsReader::BuildProxyClassNames(theClasses);
+        const auto typeNames = DWGRM_ObjectsReader::BuildClassTypeNames(theClasses);
         const auto stubs = DWGRM_ObjectsReader::IndexObjects({section.data(), section.data() + section.size()},
-                                                             offsets, map, names, theClasses, objects, version,
+                                                             offsets, map, names, typeNames, objects, version,
                                                              &report);
         ASSERT_EQ(stubs.size(), 1u);
         DWGRM_ObjectsReader::ReadStubs(stubs, objects, version, &report);

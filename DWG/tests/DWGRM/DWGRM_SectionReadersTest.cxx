@@ -14,6 +14,7 @@
 #include "DWGRM_Parser.hxx"
 #include "DWGRM_Version.hxx"
 #include "DWGTest_BitWriter.hxx"
+#include "DWGTest_Drawing.hxx"
 #include "DWGTest_Sections.hxx"
 
 using namespace morva::internal;
@@ -24,19 +25,9 @@ namespace {
 
 namespace V = DWGRM_Version;
 
-// A header-variables or classes section: start sentinel, the size at offset
-// 16 in sizeWidth bytes, the data, a CRC and the end sentinel.
 std::vector<uint8_t> SizedSection(const std::vector<uint8_t>& data, std::size_t sizeWidth, uint64_t storedSize)
 {
-    std::vector<uint8_t> bytes(16, 0xCF);
-    for (std::size_t i = 0; i < sizeWidth; ++i) {
-        bytes.push_back(static_cast<uint8_t>(storedSize >> (8 * i)));
-    }
-    bytes.insert(bytes.end(), data.begin(), data.end());
-    bytes.push_back(0x12); // CRC
-    bytes.push_back(0x34);
-    bytes.insert(bytes.end(), 16, 0x30);
-    return bytes;
+    return dwgtest::DWGTest_SizedSection(data, sizeWidth, storedSize);
 }
 
 std::vector<uint8_t> SizedSection(const std::vector<uint8_t>& data, std::size_t sizeWidth)
@@ -44,38 +35,10 @@ std::vector<uint8_t> SizedSection(const std::vector<uint8_t>& data, std::size_t 
     return SizedSection(data, sizeWidth, data.size());
 }
 
-// The bit data of an R2007+ classes or header section: RL bit size, data,
-// strings, size word and flag, then handles.
-DWGTest_BitWriter SectionStreams(int32_t version, const DWGTest_BitWriter& data, const DWGTest_BitWriter& strings)
-{
-    DWGTest_BitWriter part(version);
-    part.Append(data);
-    if (strings.BitCount() > 0) {
-        part.Append(strings);
-        part.WriteRawShort(static_cast<uint16_t>(strings.BitCount()));
-    }
-    part.WriteBit(strings.BitCount() > 0);
-    DWGTest_BitWriter all(version);
-    all.WriteRawLong(static_cast<uint32_t>(part.BitCount() + 32));
-    all.Append(part);
-    return all;
-}
-
 void WriteClass(DWGTest_BitWriter& data, DWGTest_BitWriter& strings, uint16_t number, const std::string& name,
                 uint16_t itemClassId)
 {
-    data.WriteBitShort(number);                   // class number
-    data.WriteBitShort(0);                        // proxy flags
-    strings.WriteText("ObjectDBX Classes");       // application
-    strings.WriteText(name);                      // class name
-    strings.WriteText("DXF_" + name);             // DXF name
-    data.WriteBit(false);                         // was a zombie
-    data.WriteBitShort(itemClassId);
-    if (V::Since(data.Version(), V::kR2007)) {
-        for (int i = 0; i < 5; ++i) {
-            data.WriteBitLong(i);
-        }
-    }
+    dwgtest::DWGTest_WriteClassRecord(data, strings, {number, name, "DXF_" + name, itemClassId});
 }
 
 std::string Message(const std::function<void()>& f)
@@ -195,7 +158,7 @@ TEST(ClassesSection, LaterVersionsReadTextsFromTheStringStream)
         data.WriteBit(false);
         WriteClass(data, strings, 500, "AcDbLayout", 0x1F3);
         WriteClass(data, strings, 501, "AcDbMLeader", 0x1F2);
-        const DWGTest_BitWriter bits = SectionStreams(version, data, strings);
+        const DWGTest_BitWriter bits = dwgtest::DWGTest_SectionStreams(version, data, strings);
         const std::size_t width = DWGRM_HeaderSectionReader::DataOffset(version, 0) - 16;
         auto section = DWGTest_Sections::Make(DWGRD_SectionNames::kClasses, SizedSection(bits.Bytes(), width),
                                               version);
@@ -224,30 +187,15 @@ TEST(ClassesSection, RecordCutOffByTheEndIsDropped)
 
 namespace {
 
-// One object-map block: big-endian size, the pairs, a CRC.
 void AppendBlock(std::vector<uint8_t>& map, const std::vector<std::pair<int64_t, int32_t>>& pairs, int32_t version,
                  int sizeAdjust = 0)
 {
-    DWGTest_BitWriter w(version);
-    for (const auto& pair : pairs) {
-        if (V::Since(version, V::kR2010)) {
-            w.WriteModularChar(static_cast<int32_t>(pair.first));
-        } else {
-            w.WriteUnsignedModularChar(static_cast<uint64_t>(pair.first));
-        }
-        w.WriteModularChar(pair.second);
-    }
-    const std::size_t size = w.Bytes().size() + 2 + sizeAdjust;
-    map.push_back(static_cast<uint8_t>(size >> 8));
-    map.push_back(static_cast<uint8_t>(size));
-    map.insert(map.end(), w.Bytes().begin(), w.Bytes().end());
-    map.push_back(0xAA); // CRC
-    map.push_back(0xBB);
+    dwgtest::DWGTest_AppendObjectMapBlock(map, pairs, version, sizeAdjust);
 }
 
 void AppendEnd(std::vector<uint8_t>& map)
 {
-    map.insert(map.end(), {0x00, 0x02, 0xAA, 0xBB});
+    dwgtest::DWGTest_AppendObjectMapEnd(map);
 }
 
 DWGBase_Vector<uint32_t> ReadMap(const std::vector<uint8_t>& map, int32_t version)

@@ -12,6 +12,7 @@
 #include "DWGSchema_Layer.hxx"
 #include "DWGSchema_Material.hxx"
 #include "DWGTest_CommonData.hxx"
+#include "DWGTest_DrawingObjects.hxx"
 #include "DWGTest_ObjectLoop.hxx"
 
 using namespace morva;
@@ -26,35 +27,13 @@ const int32_t kVersions[] = {V::kR2000, V::kR2007, V::kR2010, V::kR2013, V::kR20
 // A layer record: flags 0x0143 (frozen, off, line weight code 10), colour 7.
 DWGTest_ObjectImage::Image LayerImage(int32_t v, uint64_t handle, const std::string& name)
 {
-    DWGTest_ObjectImage image(v, 51, handle);
-    DWGTest_WriteTableEntryPrelude(image, name, 2);
-    image.Data().WriteBitShort(0x0143);
-    DWGTest_Cmc colour;
-    colour.index = 7;
-    colour.value = 0xC3000007;
-    image.Data().WriteColor(colour, image.Strings());
-    image.Handles().WriteHandle(5, 0); // plot style
-    if (V::Since(v, V::kR2007)) {
-        image.Handles().WriteHandle(5, 0); // material
-    }
-    image.Handles().WriteHandle(5, 0x14); // line type
-    if (V::Since(v, V::kR2013)) {
-        image.Handles().WriteHandle(5, 0);
-    }
-    return image.Build();
+    return DWGTest_LayerImage(v, handle, name, 7, 0x0143, 0x14).Build();
 }
 
 DWGTest_ObjectImage::Image DictionaryImage(int32_t v, uint64_t handle, uint32_t storedCount,
                                            const std::vector<std::pair<std::string, uint64_t>>& entries)
 {
-    DWGTest_ObjectImage image(v, 42, handle);
-    DWGTest_WriteObjectPrelude(image, 0);
-    image.Data().WriteBitLong(storedCount).WriteBitShort(1).WriteRawChar(0);
-    for (const auto& [name, value] : entries) {
-        image.Strings().WriteText(name);
-        image.Handles().WriteHandle(2, value);
-    }
-    return image.Build();
+    return DWGTest_DictionaryImage(v, handle, 0, entries, storedCount).Build();
 }
 
 using Loop = DWGTest_ObjectLoop;

@@ -49,6 +49,15 @@ std::vector<uint64_t> Handles(const DWGSchema_EntityContainer& container)
 // The owned vertices as the version stores them: R2000 the first and the
 // last handle of a range, later versions a count and every handle. The
 // list given is what later versions store; R2000 stores its ends.
+// A vertex of the container owner, as its own common data says.
+template <typename T>
+void AddOwned(DWGRM_HandleMap& objects, uint64_t handle, uint64_t owner)
+{
+    T& vertex = dwgtest::AddObject<T>(objects, handle);
+    vertex.entityMode = DWGSchema_Object::OwnedByHandle;
+    vertex.ownerHandle = owner;
+}
+
 void WriteOwnedHandles(DWGTest_ObjectImage& image, const std::vector<uint64_t>& handles)
 {
     if (Is(image.Version(), kR2000)) {
@@ -95,7 +104,7 @@ TEST(PolylineDrivers, Polyline2DFlagsComeFromTheFlagsWord)
                                                 << (byClassName ? ", custom class" : ""));
                 DWGRM_HandleMap objects;
                 for (uint64_t handle : {0x61, 0x62, 0x63}) {
-                    dwgtest::AddObject<DWGSchema_Vertex2D>(objects, handle);
+                    AddOwned<DWGSchema_Vertex2D>(objects, handle, 0x60);
                 }
                 DWGTest_ObjectImage image(version, byClassName ? kFirstCustomClass : kPolyline2D, 0x60);
                 dwgtest::WriteEntityPrelude(image);
@@ -189,8 +198,8 @@ TEST(PolylineDrivers, MeshCountsAreKeptAsStoredWhateverTheChildren)
     for (int32_t version : kAllVersions) {
         SCOPED_TRACE(version);
         DWGRM_HandleMap objects;
-        dwgtest::AddObject<DWGSchema_VertexPolylineMesh>(objects, 0x71);
-        dwgtest::AddObject<DWGSchema_VertexPolylineMesh>(objects, 0x72);
+        AddOwned<DWGSchema_VertexPolylineMesh>(objects, 0x71, 0x70);
+        AddOwned<DWGSchema_VertexPolylineMesh>(objects, 0x72, 0x70);
 
         // A 3 x 4 grid said to be there, two vertices found.
         DWGTest_ObjectImage mesh(version, kPolylineMesh, 0x70);
@@ -213,9 +222,9 @@ TEST(PolylineDrivers, MeshCountsAreKeptAsStoredWhateverTheChildren)
         // A polyface mesh of 5 vertices and 2 faces whose handles name two
         // vertices and one face, one handle naming nothing.
         DWGRM_HandleMap pfaceObjects;
-        dwgtest::AddObject<DWGSchema_VertexPFace>(pfaceObjects, 0x81);
-        dwgtest::AddObject<DWGSchema_VertexPFace>(pfaceObjects, 0x82);
-        dwgtest::AddObject<DWGSchema_VertexPFaceFace>(pfaceObjects, 0x84);
+        AddOwned<DWGSchema_VertexPFace>(pfaceObjects, 0x81, 0x80);
+        AddOwned<DWGSchema_VertexPFace>(pfaceObjects, 0x82, 0x80);
+        AddOwned<DWGSchema_VertexPFaceFace>(pfaceObjects, 0x84, 0x80);
         DWGTest_ObjectImage pface(version, kPolylinePFace, 0x80);
         dwgtest::WriteEntityPrelude(pface);
         pface.Data().WriteBitShort(5).WriteBitShort(2);

@@ -28,16 +28,13 @@ public:
         map.emplace(handle, Base_Handle<DWGSchema_BaseEntity>(object));
         return ref;
     }
-    //! The children R2000 gives a container: every object in [first, last].
+    //! The range R2000 gives a container: its first and last entity.
     void Range(DWGSchema_EntityContainer& container, uint64_t first, uint64_t last)
     {
-        for (auto it = map.lower_bound(first); it != map.end() && it->first <= last; ++it) {
-            if (auto* object = dynamic_cast<const DWGSchema_Object*>(it->second.get())) {
-                container.children.push_back(object);
-            }
-        }
+        ranges.push_back({container.handle, first, last, &container.children});
     }
     DWGRM_HandleMap map;
+    DWGBase_Vector<DWGRM_OwnedRange> ranges;
 };
 
 std::vector<uint64_t> Handles(const DWGSchema_EntityContainer& c)
@@ -110,7 +107,7 @@ TEST(R15CleanerLayouts, ClaimedObjectsLeaveTheBlockThatRangesOverThem)
     d.Range(model, kModel, 0x50);
     d.Range(paper, kModel, 0x50);
 
-    DWGRM_R15CleanerEntityContainers::Run(d.map, {kModel, kPaper});
+    DWGRM_R15CleanerEntityContainers::Run(d.map, {kModel, kPaper}, d.ranges);
 
     EXPECT_EQ(Handles(model), (std::vector<uint64_t>{0x40, 0x42}));
     EXPECT_EQ(Handles(paper), (std::vector<uint64_t>{0x30, 0x32}));

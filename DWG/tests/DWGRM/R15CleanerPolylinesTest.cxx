@@ -29,14 +29,11 @@ T& Add(DWGRM_HandleMap& objects, uint64_t handle, uint8_t entityMode, uint64_t o
     return object;
 }
 
-// The children R2000 gives a container: every object in [first, last].
-void Range(const DWGRM_HandleMap& objects, DWGSchema_EntityContainer& container, uint64_t first, uint64_t last)
+// The range R2000 gives a container: its first and last entity.
+void Range(DWGBase_Vector<DWGRM_OwnedRange>& ranges, DWGSchema_EntityContainer& container, uint64_t first,
+           uint64_t last)
 {
-    for (auto it = objects.lower_bound(first); it != objects.end() && it->first <= last; ++it) {
-        if (auto* object = dynamic_cast<const DWGSchema_Object*>(it->second.get())) {
-            container.children.push_back(object);
-        }
-    }
+    ranges.push_back({container.handle, first, last, &container.children});
 }
 
 std::vector<uint64_t> Handles(const DWGSchema_EntityContainer& c)
@@ -68,12 +65,13 @@ TEST(R15CleanerPolylines, EachPolylineKeepsItsVerticesAndTheBlockKeepsThePolylin
     Add<DWGSchema_VertexPFace>(objects, 0x42, kOwned, 0x40);
     Add<DWGSchema_VertexPFace>(objects, 0x43, kOwned, 0x40);
     Add<DWGSchema_VertexPFaceFace>(objects, 0x44, kOwned, 0x40);
-    Range(objects, model, 0x20, 0x44);
-    Range(objects, polyline, 0x21, 0x22);
-    Range(objects, mesh, 0x31, 0x32);
-    Range(objects, pface, 0x41, 0x44);
+    DWGBase_Vector<DWGRM_OwnedRange> ranges;
+    Range(ranges, model, 0x20, 0x44);
+    Range(ranges, polyline, 0x21, 0x22);
+    Range(ranges, mesh, 0x31, 0x32);
+    Range(ranges, pface, 0x41, 0x44);
 
-    DWGRM_R15CleanerEntityContainers::Run(objects, {0x10, 0x11});
+    DWGRM_R15CleanerEntityContainers::Run(objects, {0x10, 0x11}, ranges);
 
     EXPECT_EQ(Handles(model), (std::vector<uint64_t>{0x20, 0x24, 0x30, 0x40}));
     EXPECT_EQ(Handles(polyline), (std::vector<uint64_t>{0x21, 0x22}));

@@ -26,16 +26,13 @@ public:
         map.emplace(handle, Base_Handle<DWGSchema_BaseEntity>(object));
         return ref;
     }
-    //! The children R2000 gives a container: every object in [first, last].
+    //! The range R2000 gives a container: its first and last entity.
     void Range(DWGSchema_EntityContainer& container, uint64_t first, uint64_t last)
     {
-        for (auto it = map.lower_bound(first); it != map.end() && it->first <= last; ++it) {
-            if (auto* object = dynamic_cast<const DWGSchema_Object*>(it->second.get())) {
-                container.children.push_back(object);
-            }
-        }
+        ranges.push_back({container.handle, first, last, &container.children});
     }
     DWGRM_HandleMap map;
+    DWGBase_Vector<DWGRM_OwnedRange> ranges;
 };
 
 std::vector<uint64_t> Handles(const DWGSchema_EntityContainer& c)
@@ -73,7 +70,7 @@ TEST(R15CleanerTest, OverlappingRangesKeepOnlyWhatEachBlockOwns)
     d.Range(paper, 0x12, 0x25);
     d.Range(block, 0x12, 0x25);
 
-    DWGRM_R15CleanerEntityContainers::Run(d.map, {0x10, 0x11});
+    DWGRM_R15CleanerEntityContainers::Run(d.map, {0x10, 0x11}, d.ranges);
 
     EXPECT_EQ(Handles(model), (std::vector<uint64_t>{0x20, 0x23, 0x24}));
     EXPECT_EQ(Handles(paper), (std::vector<uint64_t>{0x21}));
@@ -91,7 +88,7 @@ TEST(R15CleanerTest, DictionariesAndTheirEntriesLeaveTheRange)
     d.Add<Entity>(0x22, DWGSchema_Object::InModelSpace);
     d.Range(model, 0x20, 0x22);
 
-    DWGRM_R15CleanerEntityContainers::Run(d.map, {0x10, 0x11});
+    DWGRM_R15CleanerEntityContainers::Run(d.map, {0x10, 0x11}, d.ranges);
     EXPECT_EQ(Handles(model), (std::vector<uint64_t>{0x22}));
 }
 
@@ -102,6 +99,6 @@ TEST(R15CleanerTest, AContainerNeverListsItself)
     block.name = "B";
     d.Add<Entity>(0x11, DWGSchema_Object::OwnedByHandle, 0x10);
     d.Range(block, 0x10, 0x11);
-    DWGRM_R15CleanerEntityContainers::Run(d.map, {0x10, 0x11});
+    DWGRM_R15CleanerEntityContainers::Run(d.map, {0x10, 0x11}, d.ranges);
     EXPECT_EQ(Handles(block), (std::vector<uint64_t>{0x11}));
 }

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <Base_Memory.hxx>
+
+#include "ContainerBuilders.hxx"
 #include "DWGRD_Decompress2004.hxx"
 
 using namespace morva::internal;
@@ -49,20 +52,9 @@ Bytes Cat(std::initializer_list<Bytes> parts)
 // A first literal of n >= 4 bytes: its length code, then the bytes.
 Bytes FirstLiteral(const Bytes& bytes)
 {
-    const std::size_t n = bytes.size();
-    Bytes out;
-    if (n <= 18) {
-        out.push_back(static_cast<uint8_t>(n - 3));
-    } else {
-        out.push_back(0);
-        std::size_t rest = n - 18;
-        while (rest > 255) {
-            out.push_back(0);
-            rest -= 255;
-        }
-        out.push_back(static_cast<uint8_t>(rest));
-    }
-    return Cat({out, bytes});
+    Bytes out = dwgtest::LiteralStream2004(bytes);
+    out.pop_back(); // the end instruction
+    return out;
 }
 
 // The copy that instruction bytes should produce after prefix.
@@ -257,4 +249,32 @@ TEST(DWGRD_Decompress2004Test, BufferFormIsCutToWhatWasWritten)
     const auto out = DWGRD_Decompress2004({input.data(), input.data() + input.size()}, 100, result);
     EXPECT_EQ(out.size(), 6u);
     EXPECT_EQ(DWGRD_MaxDecompressed2004(4), 1020u);
+}
+
+// The buffer form grows its output as it decodes: a stated size far beyond
+// what the input decodes to is never allocated, and copies that reach back
+// across the buffer's growth read what was written before it.
+TEST(DWGRD_Decompress2004Test, BufferFormGrowsAsItDecodes)
+{
+    Bytes input = FirstLiteral(Seq(20));
+    for (int i = 0; i < 3000; ++i) {
+        input.insert(input.end(), {0x3F, 0x00, 0x00}); // 33 copies of the byte before
+    }
+    input.push_back(0x11);
+    const Decoded fixed = Decode(input, 200000);
+    ASSERT_EQ(fixed.result.status, Status::Complete);
+    ASSERT_EQ(fixed.out.size(), 20u + 3000 * 33);
+
+    morva::Base_MemoryStatistics::ResetPeak();
+    const std::size_t before = morva::Base_MemoryStatistics::CurrentBytes();
+    DWGRD_DecompressResult result;
+    const auto grown = DWGRD_Decompress2004({input.data(), input.data() + input.size()}, std::size_t(1) << 30, result);
+    EXPECT_LT(morva::Base_MemoryStatistics::PeakBytes() - before, 1u << 20);
+    EXPECT_EQ(result.status, Status::Complete);
+    EXPECT_EQ(Bytes(grown.begin(), grown.end()), fixed.out);
+
+    // It stops at the size it is given.
+    const auto cut = DWGRD_Decompress2004({input.data(), input.data() + input.size()}, 5000, result);
+    EXPECT_EQ(result.status, Status::OutputFull);
+    EXPECT_EQ(Bytes(cut.begin(), cut.end()), Bytes(fixed.out.begin(), fixed.out.begin() + 5000));
 }

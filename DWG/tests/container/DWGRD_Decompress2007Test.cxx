@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <Base_Memory.hxx>
+
 #include "DWGRD_Decompress2007.hxx"
 #include "Encode2007.hxx"
 
@@ -214,4 +216,31 @@ TEST(DWGRD_Decompress2007Test, EmptyInputDecodesToNothing)
     EXPECT_EQ(d.result.status, Status::Complete);
     EXPECT_TRUE(d.out.empty());
     EXPECT_GE(DWGRD_MaxDecompressed2007(5), 65791u);
+}
+
+// The buffer form grows its output as it decodes: a stated size far beyond
+// what the input decodes to is never allocated, and copies that reach back
+// across the buffer's growth read what was written before it.
+TEST(DWGRD_Decompress2007Test, BufferFormGrowsAsItDecodes)
+{
+    Bytes input = dwgtest::LiteralStream2007(Seq(20));
+    for (int i = 0; i < 5000; ++i) {
+        input.insert(input.end(), {0xE0, 0x00}); // 14 copies of the byte before
+    }
+    const Decoded fixed = Decode(input, 200000);
+    ASSERT_EQ(fixed.result.status, Status::Complete);
+    ASSERT_EQ(fixed.out.size(), 20u + 5000 * 14);
+
+    morva::Base_MemoryStatistics::ResetPeak();
+    const std::size_t before = morva::Base_MemoryStatistics::CurrentBytes();
+    DWGRD_DecompressResult result;
+    const auto grown = DWGRD_Decompress2007({input.data(), input.data() + input.size()}, std::size_t(1) << 30, result);
+    EXPECT_LT(morva::Base_MemoryStatistics::PeakBytes() - before, 1u << 20);
+    EXPECT_EQ(result.status, Status::Complete);
+    EXPECT_EQ(Bytes(grown.begin(), grown.end()), fixed.out);
+
+    // It stops at the size it is given.
+    const auto cut = DWGRD_Decompress2007({input.data(), input.data() + input.size()}, 5000, result);
+    EXPECT_EQ(result.status, Status::OutputFull);
+    EXPECT_EQ(Bytes(cut.begin(), cut.end()), Bytes(fixed.out.begin(), fixed.out.begin() + 5000));
 }

@@ -176,7 +176,8 @@ TEST(DWGRD_R2007LayoutTest, BlockCountWithoutCorrectionFactor)
     Bytes padded = stream;
     padded.resize(240, 0);
     const Bytes run = dwgtest::Interleave(padded, 239, 2);
-    EXPECT_EQ(ToBytes(DWGRD_ReadSystemPageR2007(Span(run), page, "page map")), Pattern(16, 1));
+    DWGRD_DecodeBudget budget(run.size());
+    EXPECT_EQ(ToBytes(DWGRD_ReadSystemPageR2007(Span(run), page, "page map", budget)), Pattern(16, 1));
 }
 
 TEST(DWGRD_R2007LayoutTest, StructuralDamageIsAnException)
@@ -190,8 +191,9 @@ TEST(DWGRD_R2007LayoutTest, StructuralDamageIsAnException)
         // The page map's correction factor asks for more codewords than the file has.
         const DWGRD_SystemPageR2007 page{100, 100, 1000};
         const Bytes run(2000, 0);
+        DWGRD_DecodeBudget budget(run.size());
         try {
-            DWGRD_ReadSystemPageR2007({run.data(), run.data() + run.size()}, page, "page map");
+            DWGRD_ReadSystemPageR2007({run.data(), run.data() + run.size()}, page, "page map", budget);
             ADD_FAILURE();
         } catch (const DWGBase_Exception& e) {
             EXPECT_NE(e.What().ToUTF8().Std().find("page map"), std::string::npos);
@@ -201,7 +203,8 @@ TEST(DWGRD_R2007LayoutTest, StructuralDamageIsAnException)
         // An uncompressed size beyond what the compressed bytes can yield.
         const DWGRD_SystemPageR2007 page{16, uint64_t(1) << 40, 1};
         const Bytes run(255, 0);
-        EXPECT_THROW(DWGRD_ReadSystemPageR2007({run.data(), run.data() + run.size()}, page, "section map"),
+        DWGRD_DecodeBudget budget(run.size());
+        EXPECT_THROW(DWGRD_ReadSystemPageR2007({run.data(), run.data() + run.size()}, page, "section map", budget),
                      DWGBase_Exception);
     }
     {

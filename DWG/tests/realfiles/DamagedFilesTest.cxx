@@ -7,20 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <set>
 
-#include <BaseError_UnsupportedVersion.hxx>
-#include <Base_Memory.hxx>
-#include <Base_ProgressStatus.hxx>
-
-#include "DWGBase_Exception.hxx"
 #include "DWGRD_FileStructure.hxx"
 #include "DWGRM_Parser.hxx"
+#include "DWGTest_Pipeline.hxx"
 #include "LogCapture.hxx"
 #include "TestData.hxx"
 
@@ -35,34 +30,7 @@ struct Range
     std::size_t end;
 };
 
-enum class Outcome { Model, NoModel, Refused };
-
-struct Read
-{
-    Outcome outcome;
-    double seconds;
-    std::size_t peakBytes;
-};
-
-Read ReadBytes(const std::vector<uint8_t>& bytes)
-{
-    auto copy = std::make_shared<std::vector<uint8_t>>(bytes);
-    const DWGRD_FileView view{copy->data(), copy->data() + copy->size(), copy};
-    Base_MemoryStatistics::ResetPeak();
-    const std::size_t before = Base_MemoryStatistics::CurrentBytes();
-    Base_ProgressStatus status;
-    Outcome outcome = Outcome::NoModel;
-    const auto start = std::chrono::steady_clock::now();
-    try {
-        outcome = DWGRM_Parser::ParseView(status, view) ? Outcome::Model : Outcome::NoModel;
-    } catch (const DWGBase_Exception&) {
-        outcome = Outcome::NoModel;
-    } catch (const BaseError_UnsupportedVersion&) {
-        outcome = Outcome::Refused;
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return {outcome, seconds, Base_MemoryStatistics::PeakBytes() - before};
-}
+using Outcome = dwgtest::DWGTest_Run::Outcome;
 
 // Where the file's structure lies: its first bytes (file header), the pages
 // no section uses (page and section maps; for R2000 the locator table and the
@@ -136,7 +104,7 @@ TEST_P(DamagedFile, ReadsWithinItsBounds)
 
     std::vector<double> intact;
     for (int i = 0; i < 3; ++i) {
-        const Read read = ReadBytes(bytes);
+        const dwgtest::DWGTest_Run read = dwgtest::DWGTest_MeasureRead(bytes);
         ASSERT_EQ(read.outcome, Outcome::Model);
         intact.push_back(read.seconds);
     }
@@ -144,7 +112,7 @@ TEST_P(DamagedFile, ReadsWithinItsBounds)
     // Ten times the intact read; the slack absorbs the scheduler's noise on
     // the shortest reads, which take well under a millisecond.
     const double timeLimit = 10 * intact[1] + 0.05;
-    const std::size_t memoryLimit = (std::size_t(64) << 20) + 8 * bytes.size();
+    const std::size_t memoryLimit = dwgtest::DWGTest_MemoryBound(bytes.size());
 
     std::vector<Range> system;
     std::vector<Range> objects;
@@ -173,7 +141,7 @@ TEST_P(DamagedFile, ReadsWithinItsBounds)
 
     int models = 0;
     for (const auto& [name, damaged] : variants) {
-        const Read read = ReadBytes(damaged);
+        const dwgtest::DWGTest_Run read = dwgtest::DWGTest_MeasureRead(damaged);
         models += read.outcome == Outcome::Model;
         EXPECT_LE(read.seconds, timeLimit) << name;
         EXPECT_LE(read.peakBytes, memoryLimit) << name;

@@ -23,29 +23,7 @@ DWGTest_ObjectImage::Image DWGTest_ObjectImage::Build() const
     DWGTest_BitWriter dataPart(myVersion);
     dataPart.Append(myData);
     if (hasStringStream) {
-        const bool flag = myStringFlag.value_or(myStrings.BitCount() > 0);
-        if (flag) {
-            dataPart.Append(myStrings);
-            std::vector<uint16_t> words;
-            if (mySizeWords) {
-                words = *mySizeWords;
-            } else {
-                uint64_t size = myStrings.BitCount();
-                do {
-                    words.push_back(static_cast<uint16_t>(size & 0x7FFF));
-                    size >>= 15;
-                } while (size != 0);
-                for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-                    words[i] |= 0x8000;
-                }
-            }
-            // Stored front to back: the highest word first, the lowest just
-            // before the flag.
-            for (std::size_t i = words.size(); i-- > 0;) {
-                dataPart.WriteRawShort(words[i]);
-            }
-        }
-        dataPart.WriteBit(flag);
+        DWGTest_AppendStringStream(dataPart, myStrings, myStringFlag, mySizeWords);
     }
 
     DWGTest_BitWriter head(myVersion);
@@ -120,6 +98,34 @@ DWGTest_ObjectImage::Prefix DWGTest_ObjectImage::ReadPrefix(const uint8_t* begin
                                   : static_cast<uint32_t>(mc);
     prefix.complete = !prefix.view.Overrun();
     return prefix;
+}
+
+void DWGTest_AppendStringStream(DWGTest_BitWriter& part, const DWGTest_BitWriter& strings, std::optional<bool> flag,
+                                const std::optional<std::vector<uint16_t>>& sizeWords)
+{
+    const bool hasStrings = flag.value_or(strings.BitCount() > 0);
+    if (hasStrings) {
+        part.Append(strings);
+        std::vector<uint16_t> words;
+        if (sizeWords) {
+            words = *sizeWords;
+        } else {
+            uint64_t size = strings.BitCount();
+            do {
+                words.push_back(static_cast<uint16_t>(size & 0x7FFF));
+                size >>= 15;
+            } while (size != 0);
+            for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+                words[i] |= 0x8000;
+            }
+        }
+        // Stored front to back: the highest word first, the lowest just
+        // before the flag.
+        for (std::size_t i = words.size(); i-- > 0;) {
+            part.WriteRawShort(words[i]);
+        }
+    }
+    part.WriteBit(hasStrings);
 }
 
 uint16_t DWGTest_Crc16(const uint8_t* data, std::size_t n, uint16_t seed)

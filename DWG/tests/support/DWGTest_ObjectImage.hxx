@@ -23,6 +23,7 @@ public:
     DWGTest_ObjectImage(int32_t version, uint16_t type, uint64_t handle);
 
     int32_t Version() const { return myVersion; }
+    uint64_t Handle() const { return myHandle; }
     //! Everything after the object's own handle that is not text or a
     //! reference: common data, then the type's fields.
     DWGTest_BitWriter& Data() { return myData; }
@@ -78,6 +79,14 @@ private:
     std::optional<uint32_t> myHandleBits;
     std::optional<uint32_t> mySize;
 };
+
+//! The end of an R2007+ data part: the texts, the words that give their size
+//! in bits (nearest the flag first; by default the true size) and the flag
+//! bit (by default set when there are texts). Objects and the header and
+//! classes sections end their data parts so.
+void DWGTest_AppendStringStream(DWGTest_BitWriter& part, const DWGTest_BitWriter& strings,
+                                std::optional<bool> flag = std::nullopt,
+                                const std::optional<std::vector<uint16_t>>& sizeWords = std::nullopt);
 
 //! CRC-16 of DWG objects and sections (reflected polynomial 0xA001), seeded.
 uint16_t DWGTest_Crc16(const uint8_t* data, std::size_t n, uint16_t seed = 0xC0C1);

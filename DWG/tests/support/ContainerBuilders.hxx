@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,17 +98,27 @@ struct PagedFile
     bool compressSystemPages = true;
     int64_t sectionMapPageOverride = -1;
     uint32_t descriptionCountOverride = 0;
+    //! The decompressed sizes that the page map's and the section map's page
+    //! headers state, when set.
+    std::optional<uint32_t> pageMapSizeOverride;
+    std::optional<uint32_t> sectionMapSizeOverride;
+    //! Bytes stored after the compressed stream of each system page (its end
+    //! instruction closes it) and counted in its compressed size.
+    std::size_t systemPagePadding = 0;
 
     // Filled by Build.
     uint32_t sectionMapPage = 0;
     std::size_t pageMapOffset = 0;
 
-    Bytes SystemPage(const Bytes& data) const
+    Bytes SystemPage(const Bytes& data, std::optional<uint32_t> statedSize = std::nullopt) const
     {
         Bytes page;
-        const Bytes stored = compressSystemPages ? LiteralStream2004(data) : data;
+        Bytes stored = compressSystemPages ? LiteralStream2004(data) : data;
+        if (compressSystemPages) {
+            stored.resize(stored.size() + systemPagePadding, 0);
+        }
         AppendU32(page, 0x41630E3B);
-        AppendU32(page, static_cast<uint32_t>(data.size()));
+        AppendU32(page, statedSize.value_or(static_cast<uint32_t>(data.size())));
         AppendU32(page, static_cast<uint32_t>(stored.size()));
         AppendU32(page, compressSystemPages ? 2 : 1);
         AppendU32(page, 0);
@@ -188,7 +199,7 @@ struct PagedFile
             entries.push_back({-7, 64});
         }
         sectionMapPage = next++;
-        const Bytes mapPage = SystemPage(map);
+        const Bytes mapPage = SystemPage(map, sectionMapSizeOverride);
         Append(file, mapPage);
         entries.push_back({static_cast<int32_t>(sectionMapPage), static_cast<uint32_t>(mapPage.size())});
         // The page map, the last page.
@@ -205,7 +216,7 @@ struct PagedFile
                 }
             }
         }
-        Append(file, SystemPage(pm));
+        Append(file, SystemPage(pm, pageMapSizeOverride));
         // The masked file header.
         Bytes header(108, 0);
         const char id[] = "AcFssFcAJMB";
@@ -271,6 +282,10 @@ struct R2007File
     bool storedHeader = false;
     int32_t headerSizeOverride = 0; //!< when set, stored at 0x18 of the header data
     Bytes headerStreamOverride;
+    //! The uncompressed sizes that the file header states for the page map
+    //! and the section map, when set.
+    std::optional<uint64_t> pageMapSizeOverride;
+    std::optional<uint64_t> sectionMapSizeOverride;
 
     Bytes Build()
     {
@@ -356,10 +371,10 @@ struct R2007File
         PutU64(header, 0x18, pageMapFactor);
         PutU64(header, 0x38, pageMapOffset - 0x480);
         PutU64(header, 0x50, pmStream.size());
-        PutU64(header, 0x58, pm.size());
+        PutU64(header, 0x58, pageMapSizeOverride.value_or(pm.size()));
         PutU64(header, 0xB0, mapStream.size());
         PutU64(header, 0xC0, static_cast<uint64_t>(mapId));
-        PutU64(header, 0xC8, map.size());
+        PutU64(header, 0xC8, sectionMapSizeOverride.value_or(map.size()));
         PutU64(header, 0xD8, sectionMapFactor);
         Bytes data(0x20, 0);
         const Bytes stream = !headerStreamOverride.empty() ? headerStreamOverride

@@ -1,0 +1,156 @@
+#include "DWGTest_Pipeline.hxx"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+#include <BaseError_UnsupportedVersion.hxx>
+#include <Base_Memory.hxx>
+#include <Base_ProgressStatus.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+
+#include "DWGBase_Exception.hxx"
+#include "DWGImpl_Reader.hxx"
+#include "DWGRM_Parser.hxx"
+
+namespace dwgtest {
+
+using namespace morva;
+using namespace morva::internal;
+
+namespace {
+
+// Asks every part once for both of its representations, which runs the
+// lazy builds.
+class BuildEveryPart : public ModelData_Model::VoidElementVisitor
+{
+public:
+    bool VisitEnterAssembly(const ModelData_Assembly& assembly) override
+    {
+        return mySeen.insert(assembly.Impl()).second;
+    }
+
+    void VisitPart(const ModelData_Part& part) override
+    {
+        if (!mySeen.insert(part.Impl()).second) {
+            return;
+        }
+        if (const ModelData_BRepRepresentation brep = part.BRepRepresentation(); !brep.IsNull()) {
+            brep.Get();
+        }
+        if (const ModelData_PolyRepresentation poly = part.PolyRepresentation(); !poly.IsNull()) {
+            poly.Get();
+        }
+    }
+
+private:
+    std::set<const void*> mySeen;
+};
+
+// The reader opens files by name: every run writes its bytes to one file of
+// this process, removed at exit.
+const std::string& InputPath()
+{
+    static const std::string path = [] {
+        char name[] = "/tmp/dwg_pipeline_XXXXXX";
+        const int fd = mkstemp(name);
+        if (fd < 0) {
+            std::abort();
+        }
+        close(fd);
+        return std::string(name);
+    }();
+    return path;
+}
+
+struct RemoveAtExit
+{
+    ~RemoveAtExit() { std::remove(InputPath().c_str()); }
+} theRemoveAtExit;
+
+// Time and peak memory of what runs between construction and Finish.
+class Measure
+{
+public:
+    Measure() : myBefore(Base_MemoryStatistics::CurrentBytes())
+    {
+        Base_MemoryStatistics::ResetPeak();
+        myStart = std::chrono::steady_clock::now();
+    }
+    void Finish(DWGTest_Run& run) const
+    {
+        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - myStart).count();
+        const std::size_t peak = Base_MemoryStatistics::PeakBytes();
+        run.peakBytes = peak > myBefore ? peak - myBefore : 0;
+    }
+
+private:
+    std::size_t myBefore;
+    std::chrono::steady_clock::time_point myStart;
+};
+
+} // namespace
+
+DWGTest_Run DWGTest_MeasureRead(const std::vector<uint8_t>& bytes)
+{
+    auto copy = std::make_shared<std::vector<uint8_t>>(bytes);
+    const DWGRD_FileView view{copy->data(), copy->data() + copy->size(), copy};
+    DWGTest_Run run;
+    const Measure measure;
+    Base_ProgressStatus status;
+    try {
+        run.model = DWGRM_Parser::ParseView(status, view);
+        run.outcome = run.model ? DWGTest_Run::Outcome::Model : DWGTest_Run::Outcome::NoModel;
+    } catch (const DWGBase_Exception&) {
+        run.outcome = DWGTest_Run::Outcome::NoModel;
+    } catch (const BaseError_UnsupportedVersion&) {
+        run.outcome = DWGTest_Run::Outcome::Refused;
+    }
+    measure.Finish(run);
+    return run;
+}
+
+DWGTest_Run DWGTest_RunPipeline(const std::vector<uint8_t>& bytes, bool readDrawing)
+{
+    DWGTest_Run run;
+    const std::string& path = InputPath();
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        return run;
+    }
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    std::fclose(file);
+    if (!written) {
+        return run;
+    }
+    const Measure measure;
+    {
+        DWGImpl_Reader reader;
+        reader.Parameters().SetReadDrawing(readDrawing);
+        try {
+            if (reader.ReadFile(Base_UTF16String(path))) {
+                run.outcome = DWGTest_Run::Outcome::Model;
+                run.model = reader.Model();
+                ModelData_Model model;
+                run.transferred = reader.Transfer(model);
+                if (run.transferred) {
+                    BuildEveryPart builder;
+                    model.Accept(builder);
+                }
+            }
+        } catch (const BaseError_UnsupportedVersion&) {
+            run.outcome = DWGTest_Run::Outcome::Refused;
+        }
+    }
+    measure.Finish(run);
+    return run;
+}
+
+} // namespace dwgtest
