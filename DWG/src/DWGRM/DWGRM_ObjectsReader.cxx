@@ -221,6 +221,7 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
             continue;
         }
         DWGSchema_Object* object = created.get();
+        object->handle = handle;
         if (driver == classDrivers.proxyDriver.get()) {
             // Only the proxy-entity driver makes proxy entities.
             const auto name = proxyNames.find(type);
@@ -229,13 +230,13 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
             }
         }
         objects.Insert(handle, std::move(created));
-        stubs.push_back({handle, driver, object, view, handleBits, type});
+        stubs.push_back({driver, object, view.Position(), view.Limit(), handleBits, type});
     }
     return stubs;
 }
 
-void DWGRM_ObjectsReader::ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWGRM_HandleMap& objects,
-                                    int32_t version, DWGBase_ReadReport* report,
+void DWGRM_ObjectsReader::ReadStubs(DWGRD_ByteSpan section, const DWGBase_Vector<Stub>& stubs,
+                                    const DWGRM_HandleMap& objects, int32_t version, DWGBase_ReadReport* report,
                                     DWGBase_Vector<DWGRM_OwnedRange>* ownedRanges)
 {
     struct Counts
@@ -248,10 +249,11 @@ void DWGRM_ObjectsReader::ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWG
     // By driver: each driver makes objects of one class.
     std::unordered_map<const DWGRM_BaseDriver*, Counts> counts;
     for (const Stub& stub : stubs) {
-        stub.object->handle = stub.handle;
+        const uint64_t handle = stub.object->handle;
+        const DWGRM_BitViewReader view(section.begin, section.end, stub.start, stub.limit - stub.start, version);
         DWGRM_ReadOutcome outcome;
-        const DWGRM_ObjectReadInfo info{stub.handle, objects, stub.handleStreamBits, version, &outcome, ownedRanges};
-        stub.driver->Read(stub.view, *stub.object, info);
+        const DWGRM_ObjectReadInfo info{handle, objects, stub.handleStreamBits, version, &outcome, ownedRanges};
+        stub.driver->Read(view, *stub.object, info);
         if (!report || !outcome.recorded) {
             continue;
         }
@@ -263,7 +265,7 @@ void DWGRM_ObjectsReader::ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWG
         const bool handlesExact = outcome.handleEnd - outcome.handleStop < 8;
         if (outcome.overrun) {
             ++c.over;
-            NoteIssue(report, {stub.handle, stub.type, DWGBase_ClassName(typeid(*stub.object)), stub.view.Position(),
+            NoteIssue(report, {handle, stub.type, DWGBase_ClassName(typeid(*stub.object)), stub.start,
                                "read past the end of the object's data"});
         } else if (dataExact && handlesExact) {
             ++c.exact;
@@ -299,7 +301,7 @@ DWGRM_HandleMap DWGRM_ObjectsReader::ReadObjects(Base_ProgressStatus& status, DW
     const DWGBase_Vector<Stub> stubs =
         IndexObjects(bytes, offsets, classDrivers, proxyNames, typeNames, objects, version, report);
     DWGBase_Vector<DWGRM_OwnedRange> ownedRanges;
-    ReadStubs(stubs, objects, version, report, &ownedRanges);
+    ReadStubs(bytes, stubs, objects, version, report, &ownedRanges);
     if (Is(version, kR2000)) {
         DWGRM_R15CleanerEntityContainers::Run(objects, spaces, ownedRanges);
     }

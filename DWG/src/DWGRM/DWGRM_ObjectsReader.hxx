@@ -25,13 +25,15 @@ namespace morva::internal {
 class DWGRM_ObjectsReader
 {
 public:
-    //! One indexed object, waiting for its read.
+    //! One indexed object, waiting for its read: the object (its handle is
+    //! set), its driver, and the bits of the section it is read from. A
+    //! drawing holds one per object, so it keeps no more than that.
     struct Stub
     {
-        uint64_t handle = 0;
         const DWGRM_BaseDriver* driver = nullptr;
         DWGSchema_Object* object = nullptr;
-        DWGRM_BitViewReader view; //!< positioned just after the object's handle
+        uint64_t start = 0; //!< the bit just after the object's handle
+        uint64_t limit = 0; //!< the bit where the object ends
         uint32_t handleStreamBits = 0;
         uint16_t type = 0;
     };
@@ -70,10 +72,10 @@ public:
                                              const ClassDriverMap& classDrivers, const ProxyClassNames& proxyNames,
                                              const ClassTypeNames& typeNames, DWGRM_HandleMap& objects,
                                              int32_t version, DWGBase_ReadReport* report = nullptr);
-    //! Reads the indexed objects in order; the ranges of owned entities that
-    //! R2000 containers name are noted in ownedRanges.
-    static void ReadStubs(const DWGBase_Vector<Stub>& stubs, const DWGRM_HandleMap& objects, int32_t version,
-                          DWGBase_ReadReport* report = nullptr,
+    //! Reads the indexed objects of the section in order; the ranges of owned
+    //! entities that R2000 containers name are noted in ownedRanges.
+    static void ReadStubs(DWGRD_ByteSpan section, const DWGBase_Vector<Stub>& stubs, const DWGRM_HandleMap& objects,
+                          int32_t version, DWGBase_ReadReport* report = nullptr,
                           DWGBase_Vector<DWGRM_OwnedRange>* ownedRanges = nullptr);
 };
 

@@ -59,25 +59,10 @@ void DWGRM_R15CleanerEntityContainers::Impl::Claim(const DWGSchema_BaseEntity* o
     }
 }
 
-void DWGRM_R15CleanerEntityContainers::Impl::MarkEntityList(const DWGSchema_EntityContainer& container)
-{
-    // A container claims only what says it belongs to it: ranges of blocks
-    // overlap whenever the drawing switched between model and paper space.
-    for (const DWGSchema_Object* child : container.children) {
-        if (BelongsTo(*child, container)) {
-            Claim(child, &container);
-        }
-    }
-}
-
 bool DWGRM_R15CleanerEntityContainers::Impl::Container(const DWGSchema_EntityContainer& container)
 {
-    if (collecting) {
-        // The containers are the map's own objects, visited through it.
-        containers.push_back(const_cast<DWGSchema_EntityContainer*>(&container));
-    } else {
-        MarkEntityList(container);
-    }
+    // The containers are the map's own objects, visited through it.
+    containers.push_back(const_cast<DWGSchema_EntityContainer*>(&container));
     return false;
 }
 
@@ -223,20 +208,10 @@ void DWGRM_R15CleanerEntityContainers::Run(const DWGRM_HandleMap& objects, const
     FillRanges(objects, spaces, ownedRanges);
     Impl state;
     state.spaces = spaces;
-    state.claims.reserve(objects.size());
-    // Every claim by a non-container is made first, while the containers are
-    // collected.
-    state.collecting = true;
     for (const auto& entry : objects) {
         if (entry.second) {
             entry.second->Accept(state);
         }
-    }
-    state.collecting = false;
-    // Inner containers claim their children before the outer ones that hold
-    // them in their range: highest handle first.
-    for (auto it = state.containers.rbegin(); it != state.containers.rend(); ++it) {
-        (*it)->Accept(state);
     }
     RemoveMarked(state);
 }
@@ -244,7 +219,9 @@ void DWGRM_R15CleanerEntityContainers::Run(const DWGRM_HandleMap& objects, const
 void DWGRM_R15CleanerEntityContainers::RemoveMarked(Impl& state)
 {
     for (DWGSchema_EntityContainer* container : state.containers) {
-        // In place, in order: most lists keep every child.
+        // In place, in order: most lists keep every child. A child that names
+        // this container as its owner names no other, so only the claims of
+        // objects that are no containers can take it away.
         auto& children = container->children;
         const auto removed = [&](const DWGSchema_Object* child) {
             const auto claim = state.claims.find(child);

@@ -4,9 +4,11 @@
 // entities of the range whose own ownership data names the container (each
 // entity names one, so all lists together hold at most one entry per
 // object, however the ranges overlap), and then leaves in every container's
-// child list only what belongs to it: nothing that another object claims (a
-// nested container's children, a block an insert or layout points to, a
-// dictionary's entries, a viewport's clip boundary).
+// child list only what belongs to it: what names the container as its owner
+// and is claimed by no other object (a block an insert or layout points to, a
+// dictionary's entries, a viewport's clip boundary). A nested container's
+// children name that container, so they leave the outer one's list without a
+// claim of their own.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +43,8 @@ public:
     static void FillRanges(const DWGRM_HandleMap& objects, const Spaces& spaces,
                            const DWGBase_Vector<DWGRM_OwnedRange>& ownedRanges);
 
-    //! Records claims: the first claim of an object stands.
+    //! Records the claims of the objects that are no containers (the first
+    //! claim of an object stands) and collects the containers.
     class Impl : public DWGBase_VoidVisitor<0>
     {
     public:
@@ -77,9 +80,7 @@ public:
 
         // -- Proxy entities --
 
-        void MarkEntityList(const DWGSchema_EntityContainer& container);
-        //! What the visit of a container does: while collecting, note it for
-        //! later; afterwards, claim its children.
+        //! What the visit of a container does: note it for the clean-up.
         bool Container(const DWGSchema_EntityContainer& container);
         void Claim(const DWGSchema_BaseEntity* object, const DWGSchema_BaseEntity* claimant);
         //! Whether an entity's own ownership data names the container.
@@ -89,8 +90,6 @@ public:
         std::unordered_map<const DWGSchema_BaseEntity*, const DWGSchema_BaseEntity*> claims;
         Spaces spaces;
         std::vector<DWGSchema_EntityContainer*> containers;
-        //! The first pass collects the containers; their claims come later.
-        bool collecting = false;
     };
 
     static void RemoveMarked(Impl& state);

@@ -24,16 +24,19 @@ public:
     DWGSchema_Object() = default;
     ~DWGSchema_Object() override;
 
+    // The members are ordered so that they pack without holes: a drawing
+    // holds one object per entity, and every byte here is a byte of each.
+
     //! Entry name of a table record or layout; empty for entities.
     DWGBase_String name;
     DWGSchema_EntityColor color;
+    uint32_t lineTypeMode = NotRead;
     DWGSchema_LineWeight lineWeight;
-    bool visible = true;
     const DWGSchema_Material* material = nullptr;
     const DWGSchema_Layer* layer = nullptr;
     const DWGSchema_LType* lineType = nullptr;
-    uint32_t lineTypeMode = NotRead;
     uint32_t materialMode = NotRead;
+    bool visible = true;
 
     //! An entity's own ownership data: its entity mode, and the owner's handle
     //! when the mode names one. Telling which container an R2000 entity

@@ -108,11 +108,11 @@ TEST(ObjectsReaderProxies, EntitiesOfSuchClassesBecomeProxyEntitiesWithTheirClas
         const auto map = DWGRM_ObjectsReader::BuildClassDriverMap(theClasses);
         const auto names = DWGRM_ObjectsReader::BuildProxyClassNames(theClasses);
         const auto typeNames = DWGRM_ObjectsReader::BuildClassTypeNames(theClasses);
-        const auto stubs = DWGRM_ObjectsReader::IndexObjects({section.data(), section.data() + section.size()},
-                                                             offsets, map, names, typeNames, objects, version,
-                                                             &report);
+        const DWGRD_ByteSpan bytes{section.data(), section.data() + section.size()};
+        const auto stubs =
+            DWGRM_ObjectsReader::IndexObjects(bytes, offsets, map, names, typeNames, objects, version, &report);
         ASSERT_EQ(stubs.size(), 1u);
-        DWGRM_ObjectsReader::ReadStubs(stubs, objects, version, &report);
+        DWGRM_ObjectsReader::ReadStubs(bytes, stubs, objects, version, &report);
 
         const auto* proxy = dynamic_cast<const DWGSchema_ProxyEntity*>(DWGRM_FindObject(objects, 0x2A1));
         ASSERT_NE(proxy, nullptr);

@@ -79,19 +79,21 @@ TEST(R15CleanerPolylines, EachPolylineKeepsItsVerticesAndTheBlockKeepsThePolylin
     EXPECT_EQ(Handles(pface), (std::vector<uint64_t>{0x41, 0x42, 0x43, 0x44}));
 }
 
-TEST(R15CleanerPolylines, PolylineClaimsEndTheirVisit)
+TEST(R15CleanerPolylines, PolylinesAreCollectedAndEndTheirVisit)
 {
-    // The polylines' enter claims and does not descend.
+    // The polylines' enter notes the container for the clean-up and does not
+    // descend; its vertices name it, so they need no claim to leave the
+    // block's list.
     DWGRM_HandleMap objects;
     auto& polyline = Add<DWGSchema_Polyline2D>(objects, 0x20, DWGSchema_Object::InModelSpace);
     auto& vertex = Add<DWGSchema_Vertex2D>(objects, 0x21, DWGSchema_Object::OwnedByHandle, 0x20);
     polyline.children.push_back(&vertex);
     DWGRM_R15CleanerEntityContainers::Impl impl;
     EXPECT_FALSE(impl.VisitEnter(polyline));
-    ASSERT_EQ(impl.claims.count(&vertex), 1u);
-    EXPECT_EQ(impl.claims.at(&vertex), &polyline);
+    EXPECT_TRUE(impl.claims.empty());
     DWGSchema_PolylineMesh mesh;
     DWGSchema_PolylinePFace pface;
     EXPECT_FALSE(impl.VisitEnter(mesh));
     EXPECT_FALSE(impl.VisitEnter(pface));
+    EXPECT_EQ(impl.containers, (std::vector<DWGSchema_EntityContainer*>{&polyline, &mesh, &pface}));
 }
