@@ -5,8 +5,10 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <ModelData_DrawingCurveSet.hxx>
 #include <ModelData_DrawingHatch.hxx>
 #include <ModelData_DrawingLeader.hxx>
 #include <ModelData_DrawingLinearDimension.hxx>
@@ -431,6 +433,35 @@ TEST_F(DrawingStructureConverterTest, EntitiesOnLayerZeroTakeTheLayerOfTheirInse
     ASSERT_EQ(drawing.NumberOfLayers(), 2u);
     EXPECT_EQ(drawing.Layers()[0].NumberOfElements(), 0u);
     EXPECT_EQ(drawing.Layers()[1].NumberOfElements(), 1u);
+}
+
+TEST_F(DrawingStructureConverterTest, EntitiesByBlockTakeTheColourOfEachInsertInTurn)
+{
+    // One circle by block, placed by a red, a blue and another red insert,
+    // then two red circles of model space and a green one: the circles in a
+    // row look alike only while their inserts do.
+    auto& block = test.Block("B");
+    Circle(block, 0, 0, 1).color.kind = DWGSchema_EntityColor::ByBlock;
+    const uint8_t colours[][3] = {{255, 0, 0}, {0, 0, 255}, {255, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        SetColor(test.Insert(model, &layer0, block, 10.0 * i, 0), colours[i][0], colours[i][1], colours[i][2]);
+    }
+    SetColor(Circle(model, 0, 5, 1), 255, 0, 0);
+    SetColor(Circle(model, 0, 6, 1), 255, 0, 0);
+    SetColor(Circle(model, 0, 7, 1), 0, 255, 0);
+
+    const ModelData_DrawingView view = ModelView();
+    std::vector<std::pair<std::size_t, ModelData_Color>> sets;
+    for (const auto& element : view.Elements()) {
+        const ModelData_DrawingCurveSet set(element);
+        ModelData_Color colour;
+        ASSERT_FALSE(set.IsNull());
+        ASSERT_TRUE(view.ElementAppearance(set).ToColor(colour));
+        sets.emplace_back(set.NumberOfCurves(), colour);
+    }
+    const std::vector<std::pair<std::size_t, ModelData_Color>> expected = {
+        {4, ModelData_Color(1, 0, 0, 1)}, {1, ModelData_Color(0, 0, 1, 1)}, {1, ModelData_Color(0, 1, 0, 1)}};
+    EXPECT_EQ(sets, expected);
 }
 
 TEST_F(DrawingStructureConverterTest, AnEntityWhoseLayerIsNotADrawingLayerIsDrawnOnNone)

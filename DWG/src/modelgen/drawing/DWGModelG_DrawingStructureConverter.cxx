@@ -148,7 +148,26 @@ void DWGModelG_DrawingStructureConverter::AddDisplayOrderAttribute(ModelData_Dra
 
 ModelData_Appearance DWGModelG_DrawingStructureConverter::SharedAppearance(const DWGSchema_Object& entity)
 {
-    return myRepository->Insert(DWGModelG_StyleResolver::DrawingAppearance(entity, myInserts));
+    const DWGModelG_StyleResolver::DrawingInputs inputs(entity);
+    const auto sameInserts = [this](const std::vector<const DWGSchema_Insert*>& inserts) {
+        return std::equal(myInserts.begin(), myInserts.end(), inserts.begin(), inserts.end(),
+                          [](const DWGModelG_InsertStack::Entry& a, const DWGSchema_Insert* b) { return a.get() == b; });
+    };
+    if (mySharedLast && mySharedLast->inputs == inputs && sameInserts(mySharedLast->inserts)) {
+        return mySharedLast->appearance;
+    }
+    ModelData_Appearance appearance = myRepository->Insert(DWGModelG_StyleResolver::DrawingAppearance(entity, myInserts));
+    if (!mySharedLast) {
+        mySharedLast.emplace(SharedLast{inputs, {}, appearance});
+    } else {
+        mySharedLast->inputs = inputs;
+        mySharedLast->appearance = appearance;
+    }
+    mySharedLast->inserts.clear();
+    for (const DWGModelG_InsertStack::Entry& insert : myInserts) {
+        mySharedLast->inserts.push_back(insert.get());
+    }
+    return appearance;
 }
 
 ModelData_DrawingLayer DWGModelG_DrawingStructureConverter::LayerOf(const DWGSchema_Object& entity)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include <ModelData_AppearanceRepository.hxx>
@@ -24,6 +25,7 @@
 #include "DWGBase_VoidVisitor.hxx"
 #include "DWGModelG_InsertStack.hxx"
 #include "DWGModelG_LayoutContext.hxx"
+#include "DWGModelG_StyleResolver.hxx"
 #include "DWGModelG_Transform2d.hxx"
 #include "DrawingViewAccumulator.hxx"
 
@@ -108,7 +110,9 @@ private:
     static bool IsConstraintDimension(const DWGSchema_Object& dimension);
     void AddDimension(ModelData_DrawingDimension dimension, const DWGSchema_Object& entity);
 
-    //! The entity's appearance, shared through the repository.
+    //! The entity's appearance, shared through the repository. Entities in a
+    //! row mostly look alike: the appearance of the last one is kept with
+    //! what it was resolved from, and given again while that stays the same.
     ModelData_Appearance SharedAppearance(const DWGSchema_Object& entity);
     ModelData_DrawingLayer LayerOf(const DWGSchema_Object& entity);
 
@@ -117,6 +121,13 @@ private:
     std::deque<Transform2d> myTransforms;
     ModelData_AppearanceRepository* myRepository;
     DWGModelG_InsertStack myInserts;
+    struct SharedLast
+    {
+        DWGModelG_StyleResolver::DrawingInputs inputs;
+        std::vector<const DWGSchema_Insert*> inserts;
+        ModelData_Appearance appearance;
+    };
+    std::optional<SharedLast> mySharedLast;
     bool myFirstBlock = true;
     int64_t myBlockReferenceDepth = 0;
 };

@@ -86,14 +86,26 @@ private:
     class Group
     {
     public:
-        //! The value of the key, made empty when the key is new.
+        Group() = default;
+        // The last slot points into this group's map.
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+        //! The value of the key, made empty when the key is new. Elements in
+        //! a row mostly share their appearance and layer objects: a key with
+        //! the very objects of the last one is its slot without a look-up.
         Value& Slot(const DrawingGroupKey& key)
         {
+            if (myLast && key.appearance.IsSame(myLastKey.appearance) && key.layer == myLastKey.layer) {
+                return *myLast;
+            }
             auto [position, added] = myValues.try_emplace(key);
             if (added) {
                 myOrder.push_back(key);
             }
-            return position->second;
+            myLastKey = key;
+            myLast = &position->second;
+            return *myLast;
         }
         //! Keys in the order of their first arrival.
         const std::vector<DrawingGroupKey>& Order() const noexcept { return myOrder; }
@@ -103,6 +115,8 @@ private:
     private:
         std::unordered_map<DrawingGroupKey, Value, DrawingGroupKeyHash> myValues;
         std::vector<DrawingGroupKey> myOrder;
+        DrawingGroupKey myLastKey;
+        Value* myLast = nullptr; //!< the slot of myLastKey (map values stay where they are)
     };
 
     Group<ModelData_DrawingCurveSet> myCurves;

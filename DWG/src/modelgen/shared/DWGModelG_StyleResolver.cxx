@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -274,6 +275,29 @@ ModelData_Appearance DWGModelG_StyleResolver::DrawingAppearance(const DWGSchema_
     lines.SetPatternCode(ResolveLineType(entity, stack));
     result.Set(lines);
     return result;
+}
+
+DWGModelG_StyleResolver::DrawingInputs::DrawingInputs(const DWGSchema_Object& entity) noexcept
+    : rgba(entity.color.rgba.Packed()),
+      colorKind(entity.color.kind),
+      transparencyKind(entity.color.transparencyKind),
+      lineTypeMode(entity.lineTypeMode),
+      lineWeightKind(entity.lineWeight.kind),
+      lineWeightBits(0),
+      layer(entity.layer),
+      material(entity.material),
+      lineType(entity.lineType)
+{
+    static_assert(sizeof lineWeightBits == sizeof entity.lineWeight.millimetres);
+    std::memcpy(&lineWeightBits, &entity.lineWeight.millimetres, sizeof lineWeightBits);
+}
+
+bool DWGModelG_StyleResolver::DrawingInputs::operator==(const DrawingInputs& other) const noexcept
+{
+    return rgba == other.rgba && colorKind == other.colorKind && transparencyKind == other.transparencyKind
+           && lineTypeMode == other.lineTypeMode && lineWeightKind == other.lineWeightKind
+           && lineWeightBits == other.lineWeightBits && layer == other.layer && material == other.material
+           && lineType == other.lineType;
 }
 
 ModelData_Appearance DWGModelG_StyleResolver::AppearanceFromRGB(const DWGSchema_Layer& layer)

@@ -61,6 +61,27 @@ public:
     //! empty) and always line properties.
     static ModelData_Appearance DrawingAppearance(const DWGSchema_Object& entity, DWGModelG_InsertStack& stack);
 
+    //! All that DrawingAppearance reads of the entity itself: its colour and
+    //! transparency, layer, material, line type and line weight (the records
+    //! they name, and the inserts of the stack, are read the same way). Two
+    //! entities with equal inputs under one insert stack look alike.
+    struct DrawingInputs
+    {
+        explicit DrawingInputs(const DWGSchema_Object& entity) noexcept;
+        bool operator==(const DrawingInputs& other) const noexcept;
+        bool operator!=(const DrawingInputs& other) const noexcept { return !(*this == other); }
+
+        uint32_t rgba;
+        uint32_t colorKind;
+        uint32_t transparencyKind;
+        uint32_t lineTypeMode;
+        uint32_t lineWeightKind;
+        uint64_t lineWeightBits; //!< the millimetres' bits: equal values, or the same NaN
+        const DWGSchema_Layer* layer;
+        const DWGSchema_Material* material;
+        const DWGSchema_LType* lineType;
+    };
+
     //! The appearance of a drawing layer: its colour and line properties.
     static ModelData_Appearance AppearanceFromRGB(const DWGSchema_Layer& layer);
 
