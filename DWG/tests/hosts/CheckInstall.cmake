@@ -74,12 +74,27 @@ expect_installed_libraries(${WORK_DIR}/pkg_config_host LD_LIBRARY_PATH=${prefix}
 run(out ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/${LIBDIR} ${WORK_DIR}/pkg_config_host ${DRAWING} ${library})
 expect("${out}" "public classes: read\nplug-in: read\n")
 
-# The installed dwginfo, and the installed program it hands a transfer to.
+# The installed dwginfo, and the installed programs it hands a transfer to;
+# the B-rep builders that the SDK loads when a part's B-rep is built are
+# found beside the installed libraries.
 expect_installed_libraries(${prefix}/bin/dwginfo)
+expect_installed_libraries(${prefix}/bin/dwginfo-drawing)
 expect_installed_libraries(${prefix}/bin/dwginfo-transfer)
 run(out ${prefix}/bin/dwginfo ${DRAWING})
 expect("${out}" "read +ok")
 run(out ${prefix}/bin/dwginfo --drawing ${DRAWING})
 expect("${out}" "drawing +[1-9][0-9]* layers")
+run(out ${CMAKE_COMMAND} -E env LD_DEBUG=files ${prefix}/bin/dwginfo --model ${DRAWING})
+expect("${out}" "model +transferred")
+expect("${out}" "solid")
+foreach(builders libMorvaCoreBRep libMorvaACISBRep)
+  string(FIND "${out}" "file=${prefix}/bin/../${LIBDIR}/${builders}.so" at_origin)
+  string(FIND "${out}" "file=${prefix}/${LIBDIR}/${builders}.so" at)
+  if(at EQUAL -1 AND at_origin EQUAL -1)
+    message(FATAL_ERROR "dwginfo --model does not load the installed ${builders}.so:\n${out}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "file=[^ \n]*" loaded "${out}")
+expect_none_of_the_trees("dwginfo --model's libraries" "${loaded}")
 
 file(REMOVE_RECURSE ${WORK_DIR})

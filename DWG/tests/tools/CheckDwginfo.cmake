@@ -2,10 +2,13 @@
 #   cmake -DDWGINFO=path/to/dwginfo -DDRAWING=drawing.dwg -DCASE=<case> -P CheckDwginfo.cmake
 # Cases:
 #   libraries  it loads the SDK's base library, and neither its data model
-#              nor Open CASCADE nor oneTBB (the transfer's libraries)
+#              nor Open CASCADE nor oneTBB (the transfer's libraries); the
+#              dwginfo-drawing beside it loads the data model and none of
+#              the B-rep builders or Open CASCADE's modelling libraries
 #   read       a drawing is read and described; exit 0
 #   several    a drawing and a missing file: both described; exit 1
-#   transfer   --model and --drawing, handed to dwginfo-transfer; exit 0
+#   transfer   --model and --drawing, handed to dwginfo-transfer, and
+#              --drawing alone, handed to dwginfo-drawing; exit 0
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -18,6 +21,13 @@ if(CASE STREQUAL "libraries")
   expect("${out}" "libMorvaBase\\.so")
   if(out MATCHES "(libMorvaCore|libMorvaView|libTK[A-Za-z0-9]*|libtbb)\\.so")
     message(FATAL_ERROR "dwginfo loads ${CMAKE_MATCH_1}:\n${out}")
+  endif()
+  get_filename_component(tools ${DWGINFO} DIRECTORY)
+  run_command(out rc ${CMAKE_COMMAND} -E env LD_TRACE_LOADED_OBJECTS=1 ${tools}/dwginfo-drawing)
+  expect_code("${rc}" 0 "${out}")
+  expect("${out}" "libMorvaCore\\.so")
+  if(out MATCHES "(libMorvaCoreBRep|libMorvaACISBRep|libTKTopAlgo|libTKPrim|libTKShHealing)\\.so")
+    message(FATAL_ERROR "dwginfo-drawing loads ${CMAKE_MATCH_1}:\n${out}")
   endif()
 elseif(CASE STREQUAL "read")
   run_command(out rc ${DWGINFO} ${DRAWING})
@@ -35,6 +45,12 @@ elseif(CASE STREQUAL "transfer")
   expect("${out}" "read +ok")
   expect("${out}" "model +transferred")
   expect("${out}" "drawing +[1-9][0-9]* layers, [1-9][0-9]* sheets")
+  run_command(out rc ${DWGINFO} --drawing ${DRAWING})
+  expect_code("${rc}" 0 "${out}")
+  expect("${out}" "drawing +[1-9][0-9]* layers, [1-9][0-9]* sheets")
+  if(out MATCHES "model +transferred")
+    message(FATAL_ERROR "a run with --drawing alone describes the model:\n${out}")
+  endif()
   run_command(out rc ${DWGINFO} --drawing ${DRAWING}.missing)
   expect_code("${rc}" 1 "${out}")
   expect("${out}" "read +failed")

@@ -104,6 +104,7 @@ void WriteJson(const FileReport& r, const Options& options, std::string& out)
             w.Null();
         }
     }
+#if DWGINFO_WITH_MODEL
     if (options.model) {
         w.Key("model");
         if (r.product) {
@@ -112,6 +113,7 @@ void WriteJson(const FileReport& r, const Options& options, std::string& out)
             w.Null();
         }
     }
+#endif
 #endif
     w.Key("header");
     if (read && read->header) {
@@ -189,10 +191,12 @@ void WriteText(const FileReport& r, const Options& options, std::string& out)
             out += line;
         }
     }
-#if DWGINFO_WITH_TRANSFER
+#if DWGINFO_WITH_MODEL
     if (options.model && r.product) {
         WriteProductText(*r.product, out);
     }
+#endif
+#if DWGINFO_WITH_TRANSFER
     if (options.drawing && r.drawing) {
         WriteDrawingText(*r.drawing, out);
     }

@@ -12,13 +12,16 @@
 //
 // Exits with 1 when any file could not be read, 2 on a usage error.
 //
-// These sources are built twice. dwginfo reads with the reader's parse job
-// and needs only the SDK's base services and its ACIS reader. The transfer
-// needs the SDK's data model and Open CASCADE, whose libraries take longer to
-// load and bind than a small drawing takes to read, so dwginfo hands a run
-// with --model or --drawing to dwginfo-transfer beside it: the same sources
-// built with DWGINFO_WITH_TRANSFER, which read through the public reader and
-// transfer.
+// These sources are built three times. dwginfo reads with the reader's parse
+// job and needs only the SDK's base services and its ACIS reader. The
+// transfer needs the SDK's data model and Open CASCADE, whose libraries take
+// longer to load and bind than a small drawing takes to read, so dwginfo
+// hands a run with --model or --drawing to a program beside it: the same
+// sources built with DWGINFO_WITH_TRANSFER, which read through the public
+// reader and transfer. A run with --model goes to dwginfo-transfer, built
+// with DWGINFO_WITH_MODEL as well, which measures the B-rep shapes with Open
+// CASCADE's modelling algorithms; a run with --drawing alone goes to
+// dwginfo-drawing, which does not load those libraries.
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -38,14 +41,13 @@
 #include "FileReport.hxx"
 #include "JsonWriter.hxx"
 
+#include <unistd.h>
+
 #if DWGINFO_WITH_TRANSFER
 #include <ModelData_Model.hxx>
 
 #include "DWGImpl_Reader.hxx"
 #include "DWG_Reader.hxx"
-#else
-#include <unistd.h>
-
 #endif
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -109,9 +111,13 @@ void Read(const std::string& path, const dwginfo::Options& options, dwginfo::Fil
     if (options.model || options.drawing) {
         reader.Parameters().SetReadDrawing(options.drawing);
         const bool transferred = reader.Transfer(transfer->model);
+#if DWGINFO_WITH_MODEL
         if (options.model) {
             report.product = transferred ? dwginfo::DescribeProduct(transfer->model) : dwginfo::ProductReport();
         }
+#else
+        static_cast<void>(transferred); // a drawing is described whatever the transfer gave
+#endif
         if (options.drawing) {
             report.drawing = dwginfo::DescribeDrawing(transfer->model.Drawing());
         }
@@ -181,15 +187,30 @@ dwginfo::FileReport ReadOne(const std::string& path, const dwginfo::Options& opt
     return report;
 }
 
+#if !DWGINFO_WITH_MODEL
+// The program beside this one that runs the command, or null when this one
+// does.
+const char* HandoverProgram(const dwginfo::Options& options)
+{
+    if (options.model) {
+        return "dwginfo-transfer";
+    }
 #if !DWGINFO_WITH_TRANSFER
-// Runs the whole command as dwginfo-transfer, the program beside this one.
-int RunWithTransfer(char** argv)
+    if (options.drawing) {
+        return "dwginfo-drawing";
+    }
+#endif
+    return nullptr;
+}
+
+// Runs the whole command as the program beside this one.
+int RunBeside(const char* program, char** argv)
 {
     std::string path(4096, '\0');
     const ssize_t size = readlink("/proc/self/exe", path.data(), path.size());
     if (size > 0 && static_cast<std::size_t>(size) < path.size()) {
         path.resize(static_cast<std::size_t>(size));
-        path = path.substr(0, path.rfind('/') + 1) + "dwginfo-transfer";
+        path = path.substr(0, path.rfind('/') + 1) + program;
         execv(path.c_str(), argv);
     }
     std::fprintf(stderr, "dwginfo: --model and --drawing need %s: %s\n", path.c_str(), std::strerror(errno));
@@ -230,9 +251,9 @@ int main(int argc, char** argv)
         Usage();
         return 2;
     }
-#if !DWGINFO_WITH_TRANSFER
-    if (options.model || options.drawing) {
-        return RunWithTransfer(argv);
+#if !DWGINFO_WITH_MODEL
+    if (const char* program = HandoverProgram(options)) {
+        return RunBeside(program, argv);
     }
 #endif
 

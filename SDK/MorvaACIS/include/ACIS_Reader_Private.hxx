@@ -1,5 +1,6 @@
 // The ACIS reader: reads one SAT or SAB body stream and keeps what it parsed;
-// its Transfer builds the bodies as Open CASCADE B-rep shapes.
+// its Transfer builds the bodies as Open CASCADE B-rep shapes, through the
+// reader's B-rep half (MorvaACISBRep), which the first transfer loads.
 #pragma once
 
 #include <istream>
@@ -53,7 +54,8 @@ public:
     //! parameters' length scale; the data's length unit becomes the model's
     //! original unit. A face whose geometry cannot be built is left out (one
     //! warning per kind); a body whose topology is damaged gives nothing.
-    //! True when at least one shape was built.
+    //! True when at least one shape was built; false as well when the B-rep
+    //! half is not to be had (logged).
     bool Transfer(ModelData_Model& model);
 
 private:

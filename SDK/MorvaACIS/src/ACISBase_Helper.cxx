@@ -1,25 +1,19 @@
 #include "ACISBase_Helper.hxx"
 
 #include <atomic>
-#include <mutex>
-
-#include <ShapeExtend.hxx>
 
 namespace morva {
 
 namespace {
-std::once_flag theInitFlag;
 std::atomic<bool> theInitialized{false};
 } // namespace
 
 void ACISBase_Helper::InitStatic()
 {
-    // The healing that completes the shapes loads its messages on first
-    // use; loaded here, once, builds on several threads find them loaded.
-    std::call_once(theInitFlag, [] {
-        ShapeExtend::Init();
-        theInitialized.store(true);
-    });
+    // The parse builds its tables as constants; the B-rep half prepares its
+    // own (the healing's messages) once, at the first transfer, before any
+    // body is built.
+    theInitialized.store(true);
 }
 
 bool ACISBase_Helper::IsInitialized() noexcept

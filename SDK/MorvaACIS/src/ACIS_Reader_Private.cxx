@@ -2,9 +2,17 @@
 
 #include <vector>
 
+#include <Base_LazyLibrary.hxx>
+
 #include "ACISBase_Parser.hxx"
+#include "ACIS_Reader_PrivateTransfer.hxx"
 
 namespace morva {
+
+namespace {
+// An address inside MorvaACIS, which tells where its libraries are.
+const char theAnchor = 0;
+} // namespace
 
 ACIS_ReaderParameters::ACIS_ReaderParameters()
     : Base_ReaderParameters(std::make_shared<Base_ReaderParametersImpl>())
@@ -33,6 +41,18 @@ bool ACIS_Reader_Private::ReadFile(std::istream& stream)
     }
     myData = ACISBase_Parser::Parse(std::move(bytes), myError);
     return !myData.IsNull();
+}
+
+bool ACIS_Reader_Private::Transfer(ModelData_Model& model)
+{
+    if (myData.IsNull()) {
+        return false;
+    }
+    // The bodies are built by MorvaACISBRep, loaded on the first transfer.
+    static Base_LazyLibrary theBRep("libMorvaACISBRep.so", &theAnchor);
+    static const auto theTransfer =
+        reinterpret_cast<ACIS_Reader_PrivateTransfer::Function>(theBRep.Symbol(ACIS_Reader_PrivateTransfer::kName));
+    return theTransfer && theTransfer(*this, model);
 }
 
 } // namespace morva

@@ -1,19 +1,19 @@
-// The transfer of the ACIS reader: the B-rep half of ACIS_Reader_Private,
-// built into the library that links Open CASCADE's modelling libraries, so a
-// program that only reads (and parses ACIS data) does not load them.
-#include "ACIS_Reader_Private.hxx"
+#include "ACIS_Reader_PrivateTransfer.hxx"
 
 #include <cmath>
+#include <mutex>
+#include <type_traits>
 #include <vector>
 
 #include <Base_Logger.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_ModelImpl.hxx>
 #include <ModelData_Part.hxx>
+#include <ShapeExtend.hxx>
 
 #include "ACISBase_BodyDecoder.hxx"
-#include "ACISBase_Helper.hxx"
 #include "ACISTopo_BodyBuilder.hxx"
+#include "ACIS_Reader_Private.hxx"
 
 namespace morva {
 
@@ -47,22 +47,27 @@ int LengthUnitOf(double millimetres)
 
 } // namespace
 
-bool ACIS_Reader_Private::Transfer(ModelData_Model& model)
+extern "C" MORVAACIS_EXPORT bool MorvaACISBRep_Transfer(ACIS_Reader_Private& reader, ModelData_Model& model)
 {
-    if (myData.IsNull()) {
+    static_assert(std::is_same_v<decltype(&MorvaACISBRep_Transfer), ACIS_Reader_PrivateTransfer::Function>);
+    const Base_Handle<ACISBase_ParsedData>& data = reader.ParsedData();
+    if (data.IsNull()) {
         return false;
     }
-    ACISBase_Helper::InitStatic();
+    // The healing that completes the shapes loads its messages on first use;
+    // loaded here, once, builds on several threads find them loaded.
+    static std::once_flag theHealingMessages;
+    std::call_once(theHealingMessages, [] { ShapeExtend::Init(); });
     ACISBase_BodyData body;
     std::string error;
-    if (!ACISBase_BodyDecoder::Decode(*myData, body, error)) {
+    if (!ACISBase_BodyDecoder::Decode(*data, body, error)) {
         Warn("ACIS data whose topology is damaged gives no body: " + error);
         return false;
     }
     ACISTopo_BodyBuilder builder(body);
     std::vector<TopoDS_Shape> shapes;
-    for (std::size_t i = 0; i < body.bodies.size() && !myStatus.WasCanceled(); ++i) {
-        const std::vector<TopoDS_Shape> built = builder.Build(i, myParameters.LengthScale());
+    for (std::size_t i = 0; i < body.bodies.size() && !reader.ProgressStatus().WasCanceled(); ++i) {
+        const std::vector<TopoDS_Shape> built = builder.Build(i, reader.Parameters().LengthScale());
         if (!builder.Failure().empty()) {
             Warn("ACIS body " + std::to_string(i) + " is left out: " + builder.Failure());
         }

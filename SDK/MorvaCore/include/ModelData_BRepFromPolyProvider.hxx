@@ -16,7 +16,8 @@ public:
     //! first corner. Polygons with an index outside the points, a corner
     //! that is not a finite point, fewer than three distinct corners or no
     //! area are left out. Null when no face remains or the set is of
-    //! another kind.
+    //! another kind, and when the library of the B-rep builders
+    //! (MorvaCoreBRep, loaded on the first call) is not to be had (logged).
     static ModelData_Shape Convert(const ModelData_PolyVertexSet& set);
 };
 

@@ -1,6 +1,6 @@
 #include "ModelAlgo_TransformationApplier.hxx"
 
-#include <BRepBuilderAPI_Transform.hxx>
+#include "ModelData_BRepBuilders.hxx"
 
 namespace morva {
 
@@ -10,11 +10,13 @@ ModelData_Shape ModelAlgo_TransformationApplier::Transform(const ModelData_Shape
     if (shape.IsNull() || transformation.IsIdentity()) {
         return shape;
     }
-    BRepBuilderAPI_Transform transform(shape.Data(), transformation.Data(), /*copy*/ Standard_True);
-    if (!transform.IsDone()) {
-        return ModelData_Shape();
+    static const auto theTransform =
+        ModelData_BRepBuilders::Entry<ModelData_BRepBuilders::Transform>(ModelData_BRepBuilders::kTransform);
+    ModelData_Shape result;
+    if (theTransform) {
+        theTransform(shape, transformation, result);
     }
-    return ModelData_Shape(transform.Shape());
+    return result;
 }
 
 } // namespace morva

@@ -5,22 +5,10 @@
 
 #include "Algo_MakeBSplineHelper.hxx"
 #include "Base_Logger.hxx"
+#include "LogRecords.hxx"
 
 namespace morva {
 namespace {
-
-// Collects what the logger receives while it lives.
-struct LogRecords
-{
-    LogRecords()
-    {
-        previous = Base_Logger::GlobalInstance().SetSink(
-            [this](const Base_Logger::Record& r) { records.push_back(r); });
-    }
-    ~LogRecords() { Base_Logger::GlobalInstance().SetSink(previous); }
-    std::vector<Base_Logger::Record> records;
-    Base_Logger::Sink previous;
-};
 
 TEST(Algo_MakeBSplineHelperTest, FlatArrayToMults)
 {
