@@ -74,27 +74,27 @@ expect_installed_libraries(${WORK_DIR}/pkg_config_host LD_LIBRARY_PATH=${prefix}
 run(out ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/${LIBDIR} ${WORK_DIR}/pkg_config_host ${DRAWING} ${library})
 expect("${out}" "public classes: read\nplug-in: read\n")
 
-# The installed dwginfo, and the installed programs it hands a transfer to;
-# the B-rep builders that the SDK loads when a part's B-rep is built are
-# found beside the installed libraries.
+# The installed dwginfo, and the installed modules it loads for a transfer:
+# the drawing's, and the model's with the B-rep builders that the SDK loads
+# when a part's B-rep is built, all found in the prefix.
 expect_installed_libraries(${prefix}/bin/dwginfo)
-expect_installed_libraries(${prefix}/bin/dwginfo-drawing)
-expect_installed_libraries(${prefix}/bin/dwginfo-transfer)
 run(out ${prefix}/bin/dwginfo ${DRAWING})
 expect("${out}" "read +ok")
-run(out ${prefix}/bin/dwginfo --drawing ${DRAWING})
+function(expect_installed_loads out)
+  string(REGEX MATCHALL "calling init: [^ \n]*" loaded "${out}")
+  expect_none_of_the_trees("dwginfo's libraries" "${loaded}")
+  foreach(library IN LISTS ARGN)
+    if(NOT loaded MATCHES "calling init: ${prefix}/[^;]*${library}")
+      message(FATAL_ERROR "dwginfo does not load the installed ${library}:\n${loaded}")
+    endif()
+  endforeach()
+endfunction()
+run(out ${CMAKE_COMMAND} -E env LD_DEBUG=files ${prefix}/bin/dwginfo --drawing ${DRAWING})
 expect("${out}" "drawing +[1-9][0-9]* layers")
+expect_installed_loads("${out}" "dwginfo/dwginfo-drawing\\.so" "libMorvaCore\\.so")
 run(out ${CMAKE_COMMAND} -E env LD_DEBUG=files ${prefix}/bin/dwginfo --model ${DRAWING})
 expect("${out}" "model +transferred")
 expect("${out}" "solid")
-foreach(builders libMorvaCoreBRep libMorvaACISBRep)
-  string(FIND "${out}" "file=${prefix}/bin/../${LIBDIR}/${builders}.so" at_origin)
-  string(FIND "${out}" "file=${prefix}/${LIBDIR}/${builders}.so" at)
-  if(at EQUAL -1 AND at_origin EQUAL -1)
-    message(FATAL_ERROR "dwginfo --model does not load the installed ${builders}.so:\n${out}")
-  endif()
-endforeach()
-string(REGEX MATCHALL "file=[^ \n]*" loaded "${out}")
-expect_none_of_the_trees("dwginfo --model's libraries" "${loaded}")
+expect_installed_loads("${out}" "dwginfo/dwginfo-transfer\\.so" "libMorvaCoreBRep\\.so" "libMorvaACISBRep\\.so")
 
 file(REMOVE_RECURSE ${WORK_DIR})

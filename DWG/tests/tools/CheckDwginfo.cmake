@@ -2,13 +2,14 @@
 #   cmake -DDWGINFO=path/to/dwginfo -DDRAWING=drawing.dwg -DCASE=<case> -P CheckDwginfo.cmake
 # Cases:
 #   libraries  it loads the SDK's base library, and neither its data model
-#              nor Open CASCADE nor oneTBB (the transfer's libraries); the
-#              dwginfo-drawing beside it loads the data model and none of
-#              the B-rep builders or Open CASCADE's modelling libraries
+#              nor Open CASCADE nor oneTBB (the transfer's libraries); with
+#              --drawing it loads the module dwginfo-drawing.so and the
+#              data model, and none of the B-rep builders or Open CASCADE's
+#              modelling libraries
 #   read       a drawing is read and described; exit 0
 #   several    a drawing and a missing file: both described; exit 1
-#   transfer   --model and --drawing, handed to dwginfo-transfer, and
-#              --drawing alone, handed to dwginfo-drawing; exit 0
+#   transfer   --model and --drawing, run by the module dwginfo-transfer.so,
+#              and --drawing alone, by dwginfo-drawing.so; exit 0
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -22,12 +23,14 @@ if(CASE STREQUAL "libraries")
   if(out MATCHES "(libMorvaCore|libMorvaView|libTK[A-Za-z0-9]*|libtbb)\\.so")
     message(FATAL_ERROR "dwginfo loads ${CMAKE_MATCH_1}:\n${out}")
   endif()
-  get_filename_component(tools ${DWGINFO} DIRECTORY)
-  run_command(out rc ${CMAKE_COMMAND} -E env LD_TRACE_LOADED_OBJECTS=1 ${tools}/dwginfo-drawing)
+  # What it loads, as the loader reports it, for a drawing.
+  run_command(out rc ${CMAKE_COMMAND} -E env LD_DEBUG=files ${DWGINFO} --drawing ${DRAWING})
   expect_code("${rc}" 0 "${out}")
-  expect("${out}" "libMorvaCore\\.so")
-  if(out MATCHES "(libMorvaCoreBRep|libMorvaACISBRep|libTKTopAlgo|libTKPrim|libTKShHealing)\\.so")
-    message(FATAL_ERROR "dwginfo-drawing loads ${CMAKE_MATCH_1}:\n${out}")
+  string(REGEX MATCHALL "calling init: [^ \n]*" loaded "${out}")
+  expect("${loaded}" "/dwginfo-drawing\\.so")
+  expect("${loaded}" "/libMorvaCore\\.so")
+  if(loaded MATCHES "(libMorvaCoreBRep|libMorvaACISBRep|libTKTopAlgo|libTKPrim|libTKShHealing)\\.so")
+    message(FATAL_ERROR "dwginfo --drawing loads ${CMAKE_MATCH_1}:\n${loaded}")
   endif()
 elseif(CASE STREQUAL "read")
   run_command(out rc ${DWGINFO} ${DRAWING})

@@ -15,13 +15,16 @@
 // These sources are built three times. dwginfo reads with the reader's parse
 // job and needs only the SDK's base services and its ACIS reader. The
 // transfer needs the SDK's data model and Open CASCADE, whose libraries take
-// longer to load and bind than a small drawing takes to read, so dwginfo
-// hands a run with --model or --drawing to a program beside it: the same
-// sources built with DWGINFO_WITH_TRANSFER, which read through the public
-// reader and transfer. A run with --model goes to dwginfo-transfer, built
-// with DWGINFO_WITH_MODEL as well, which measures the B-rep shapes with Open
-// CASCADE's modelling algorithms; a run with --drawing alone goes to
-// dwginfo-drawing, which does not load those libraries.
+// longer to load and bind than a small drawing takes to read, so the
+// transfer is built apart, with DWGINFO_WITH_TRANSFER, as modules that
+// dwginfo loads into its process for a run with --model or --drawing: they
+// read through the public reader and transfer. A run with --model goes to
+// dwginfo-transfer.so, built with DWGINFO_WITH_MODEL as well, which measures
+// the B-rep shapes with Open CASCADE's modelling algorithms; a run with
+// --drawing alone goes to dwginfo-drawing.so, which does not load those
+// libraries. Loaded into this process, a module finds the C++ runtime, Boost
+// and the SDK's base libraries loaded and bound already, where a program of
+// its own would load and bind them again.
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -42,6 +45,10 @@
 #include "JsonWriter.hxx"
 
 #include <unistd.h>
+
+#if !DWGINFO_WITH_TRANSFER
+#include <dlfcn.h>
+#endif
 
 #if DWGINFO_WITH_TRANSFER
 #include <ModelData_Model.hxx>
@@ -187,40 +194,64 @@ dwginfo::FileReport ReadOne(const std::string& path, const dwginfo::Options& opt
     return report;
 }
 
-#if !DWGINFO_WITH_MODEL
-// The program beside this one that runs the command, or null when this one
-// does.
-const char* HandoverProgram(const dwginfo::Options& options)
+#if !DWGINFO_WITH_TRANSFER
+// How a module is loaded. Open CASCADE's libraries bind all their symbols
+// when they are loaded, and the loader looks each one up in this program's
+// libraries first, none of which defines it, unless the module's own come
+// first (and the module names Open CASCADE's first, lowest first): with the
+// drawing, the sample of R2018 then takes 44 instead of 61 million
+// instructions. This program's libraries that the module needs are its own
+// dependencies too, so it finds the same objects. The sanitizers' run-time
+// refuses that order (it must see every allocation): built with them, the
+// module's libraries come after this program's.
+#if DWGINFO_SANITIZED
+constexpr int kModuleLoading = RTLD_LAZY | RTLD_LOCAL;
+#else
+constexpr int kModuleLoading = RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
+#endif
+
+// The module that runs the command, or null when this program does.
+const char* HandoverModule(const dwginfo::Options& options)
 {
     if (options.model) {
-        return "dwginfo-transfer";
+        return "dwginfo-transfer.so";
     }
-#if !DWGINFO_WITH_TRANSFER
-    if (options.drawing) {
-        return "dwginfo-drawing";
-    }
-#endif
-    return nullptr;
+    return options.drawing ? "dwginfo-drawing.so" : nullptr;
 }
 
-// Runs the whole command as the program beside this one.
-int RunBeside(const char* program, char** argv)
+// Runs the whole command with the module, loaded into this process: beside
+// the program in the build, in the tool's library folder where it is
+// installed.
+int RunWithModule(const char* module, int argc, char** argv)
 {
-    std::string path(4096, '\0');
-    const ssize_t size = readlink("/proc/self/exe", path.data(), path.size());
-    if (size > 0 && static_cast<std::size_t>(size) < path.size()) {
-        path.resize(static_cast<std::size_t>(size));
-        path = path.substr(0, path.rfind('/') + 1) + program;
-        execv(path.c_str(), argv);
+    std::string reasons;
+    std::string self(4096, '\0');
+    const ssize_t size = readlink("/proc/self/exe", self.data(), self.size());
+    if (size > 0 && static_cast<std::size_t>(size) < self.size()) {
+        self.resize(static_cast<std::size_t>(size));
+        const std::string folder = self.substr(0, self.rfind('/') + 1);
+        for (const std::string& path : {folder + module, folder + DWGINFO_MODULE_DIR + "/" + module}) {
+            void* handle = dlopen(path.c_str(), kModuleLoading);
+            if (!handle) {
+                reasons += std::string(reasons.empty() ? "" : "; ") + dlerror();
+                continue;
+            }
+            using Entry = int (*)(int, char**);
+            if (const auto entry = reinterpret_cast<Entry>(dlsym(handle, "dwginfo_main"))) {
+                return entry(argc, argv);
+            }
+            reasons += std::string(reasons.empty() ? "" : "; ") + path + " has no entry point dwginfo_main";
+        }
+    } else {
+        reasons = std::strerror(errno);
     }
-    std::fprintf(stderr, "dwginfo: --model and --drawing need %s: %s\n", path.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "dwginfo: --model and --drawing need %s: %s\n", module, reasons.c_str());
     return 1;
 }
 #endif
 
-} // namespace
-
-int main(int argc, char** argv)
+// The whole command.
+int Run(int argc, char** argv)
 {
     dwginfo::Options options;
     std::vector<std::string> files;
@@ -251,9 +282,9 @@ int main(int argc, char** argv)
         Usage();
         return 2;
     }
-#if !DWGINFO_WITH_MODEL
-    if (const char* program = HandoverProgram(options)) {
-        return RunBeside(program, argv);
+#if !DWGINFO_WITH_TRANSFER
+    if (const char* module = HandoverModule(options)) {
+        return RunWithModule(module, argc, argv);
     }
 #endif
 
@@ -283,3 +314,17 @@ int main(int argc, char** argv)
     return allRead ? 0 : 1;
 }
 
+} // namespace
+
+#if DWGINFO_WITH_TRANSFER
+// What dwginfo calls to run a command with the transfer.
+extern "C" __attribute__((visibility("default"))) int dwginfo_main(int argc, char** argv)
+{
+    return Run(argc, argv);
+}
+#else
+int main(int argc, char** argv)
+{
+    return Run(argc, argv);
+}
+#endif
