@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "DWGModelG_InsertStack.hxx"
@@ -41,7 +41,38 @@ struct DWGModelG_DisplayOrderKeyHash
     std::size_t operator()(const DWGModelG_DisplayOrderKey& key) const noexcept;
 };
 
-//! Sequence number of every entity occurrence, from 0 in walking order.
-using DWGModelG_DisplayOrderMap = std::unordered_map<DWGModelG_DisplayOrderKey, uint64_t, DWGModelG_DisplayOrderKeyHash>;
+//! Sequence number of every entity occurrence, from 0 in walking order. A
+//! drawing numbers one occurrence per entity at least, so the numbers are
+//! held in one array in the order they were given, and looked up through an
+//! open-addressing index over it, rather than a node of their own each.
+class DWGModelG_DisplayOrderMap
+{
+public:
+    using value_type = std::pair<DWGModelG_DisplayOrderKey, uint64_t>;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    //! Gives the occurrence the number unless it has one; the entry of the
+    //! occurrence, and whether it was added.
+    std::pair<const_iterator, bool> try_emplace(DWGModelG_DisplayOrderKey key, uint64_t order);
+    const_iterator find(const DWGModelG_DisplayOrderKey& key) const;
+    //! Room for n occurrences in all.
+    void reserve(std::size_t n);
+
+    std::size_t size() const noexcept { return myEntries.size(); }
+    bool empty() const noexcept { return myEntries.empty(); }
+    //! The occurrences in the order they were numbered.
+    const_iterator begin() const noexcept { return myEntries.begin(); }
+    const_iterator end() const noexcept { return myEntries.end(); }
+
+private:
+    //! The index slot of the key, or the empty slot where it would go.
+    std::size_t SlotOf(const DWGModelG_DisplayOrderKey& key) const;
+    void Reindex(std::size_t slots);
+
+    std::vector<value_type> myEntries;
+    //! Entry positions + 1 (0: an empty slot), at most half full.
+    std::vector<uint32_t> myIndex;
+    unsigned myShift = 64;
+};
 
 } // namespace morva::internal
