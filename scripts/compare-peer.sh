@@ -13,6 +13,9 @@
 # The files default to the two drawings of the read benchmark and the R2018
 # sample. RUNS (default 15) and WARMUP (default 3) set hyperfine's runs. The
 # script builds the release build and installs hyperfine when it is missing.
+# Last it times dwginfo --drawing on the empty drawing of the samples: what
+# loading the transfer's libraries (Open CASCADE's among them) costs, which
+# bounds the ratio of a small drawing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -72,3 +75,14 @@ for file in "$@"; do
   awk -v name="$(basename "$file")" -v a="$read_ours" -v b="$read_peer" -v c="$drawing_ours" -v d="$drawing_peer" \
     'BEGIN { printf "%-36s %9.1f ms %9.1f ms %6.2fx   %9.1f ms %9.1f ms %6.2fx\n", name, a * 1e3, b * 1e3, b / a, c * 1e3, d * 1e3, d / c }'
 done
+
+empty="$data/acadsharp/samples/sample_base/empty.dwg"
+if [ -f "$empty" ]; then
+  json="$results/empty.json"
+  if ! hyperfine -N --warmup "$warmup" --runs "$runs" --export-json "$json" --style none \
+    "$dwginfo --drawing $empty" >/dev/null 2>"$results/log"; then
+    cat "$results/log" >&2
+    exit 1
+  fi
+  awk -v t="$(mean "$json" 0)" 'BEGIN { printf "dwginfo --drawing of the empty drawing (loading the transfer): %.1f ms\n", t * 1e3 }'
+fi
