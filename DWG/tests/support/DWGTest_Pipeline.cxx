@@ -140,6 +140,7 @@ DWGTest_Run DWGTest_RunPipeline(const std::vector<uint8_t>& bytes, bool readDraw
                 run.model = reader.Model();
                 ModelData_Model model;
                 run.transferred = reader.Transfer(model);
+                run.drawing = model.Drawing();
                 if (run.transferred) {
                     BuildEveryPart builder;
                     model.Accept(builder);

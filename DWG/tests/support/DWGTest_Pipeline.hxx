@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include <ModelData_Drawing.hxx>
+
 #include "DWGBase_Model.hxx"
 
 namespace dwgtest {
@@ -24,6 +26,8 @@ struct DWGTest_Run
     std::size_t peakBytes = 0;
     //! The parsed model of a read that gave one.
     std::shared_ptr<morva::internal::DWGBase_Model> model;
+    //! The drawing of a transfer that made one.
+    morva::ModelData_Drawing drawing{nullptr};
 };
 
 //! The most memory a read or transfer of a file of this size may take, as
