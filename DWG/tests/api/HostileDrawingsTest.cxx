@@ -572,7 +572,7 @@ TEST(HostileDrawings, BlocksThatInsertTheNextTwiceAreDrawnWithinTheBudget)
         const DWGTest_Run run = RunWithinBounds(file, 10.0, DWGTest_Run::Outcome::Model, &warnings);
 
         // A line and the two inserts beside it cost at most 3 x 25 units.
-        const DWGModelG_OccurrenceBudget budget(run.model->objects.size());
+        const DWGModelG_OccurrenceBudget budget(run.model->objects.size(), file.size());
         const std::size_t curves = ContentOf(run.drawing, "Model").curves;
         EXPECT_GE(curves, budget.Limit() / (3 * 25));
         EXPECT_LE(curves, budget.Limit());

@@ -8,11 +8,12 @@
 
 namespace morva::internal {
 
-DWGModelG_OccurrenceBudget::DWGModelG_OccurrenceBudget(std::size_t objectCount)
+DWGModelG_OccurrenceBudget::DWGModelG_OccurrenceBudget(std::size_t objectCount, uint64_t fileSize)
 {
     const uint64_t objects = objectCount;
     const uint64_t most = std::numeric_limits<uint64_t>::max() / kPerObject;
-    myLimit = std::max(kMinimum, std::min(objects, most) * kPerObject);
+    const uint64_t byObjects = std::min(objects, most) * kPerObject;
+    myLimit = std::max(kMinimum, std::min(byObjects, fileSize / kFileBytes));
 }
 
 bool DWGModelG_OccurrenceBudget::Take(std::size_t count, std::size_t insertDepth, uint64_t handle)

@@ -17,17 +17,21 @@ namespace morva::internal {
 class DWGModelG_OccurrenceBudget
 {
 public:
-    //! What the budget allows per object of the parsed model, and at least.
-    //! A unit holds about 110 bytes of drawing and display order: the
-    //! minimum keeps a small file's drawing within about 44 MB, and four per
-    //! object keep it within 16 times the size of a file whose objects take
-    //! 28 bytes or more each (real drawings store 35 to 55 per object). The
+    //! What the budget allows per object of the parsed model and per byte of
+    //! its file, the smaller of the two, and at least kMinimum. A unit holds
+    //! about 110 bytes of drawing and display order: the minimum keeps a
+    //! small file's drawing within about 44 MB, and a unit per kFileBytes
+    //! bytes keeps a larger one's within about 7 times its size, whatever its
+    //! objects, which leaves the read its share of 64 MB plus 16 times the
+    //! file's size. Real drawings store 35 to 55 bytes per object; the
     //! drawings of the corpus take at most one unit per object.
     static constexpr uint64_t kPerObject = 4;
+    static constexpr uint64_t kFileBytes = 16;
     static constexpr uint64_t kMinimum = 400000;
 
-    //! A budget for a model of objectCount parsed objects.
-    explicit DWGModelG_OccurrenceBudget(std::size_t objectCount);
+    //! A budget for a model of objectCount parsed objects read from a file
+    //! of fileSize bytes (0 for a model that no file gave: the minimum).
+    DWGModelG_OccurrenceBudget(std::size_t objectCount, uint64_t fileSize);
 
     //! Takes count occurrences, each reached through insertDepth inserts,
     //! for the object (a block about to place its entities, an insert its
