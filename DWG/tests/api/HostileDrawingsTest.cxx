@@ -1,7 +1,8 @@
 // Drawings whose structure is hostile, made at test time: objects that name
 // themselves or each other, chains of inserts deeper than any stack, blocks
 // that insert the next block twice at every level, geometry that Open
-// CASCADE refuses, hatches of many nested paths, handle ranges that every
+// CASCADE refuses, hatches of many nested paths, many viewports over one
+// model space and many dimensions over one block, handle ranges that every
 // container names, maps that state sizes their pages cannot hold, an object
 // map that repeats one object hundreds of thousands of times. Each is read
 // and transferred with the drawing and every part's representation, on a
@@ -29,6 +30,7 @@
 #include <ModelData_DrawingView.hxx>
 
 #include "DWGBase_WalkPath.hxx"
+#include "DWGModelG_ElementUnits.hxx"
 #include "DWGModelG_OccurrenceBudget.hxx"
 #include "DWGRM_Version.hxx"
 #include "DWGSchema_BlockHeader.hxx"
@@ -571,10 +573,11 @@ TEST(HostileDrawings, BlocksThatInsertTheNextTwiceAreDrawnWithinTheBudget)
         std::vector<std::string> warnings;
         const DWGTest_Run run = RunWithinBounds(file, 10.0, DWGTest_Run::Outcome::Model, &warnings);
 
-        // A line and the two inserts beside it cost at most 3 x 25 units.
+        // A line and the two inserts beside it cost at most 3 x 25 units to
+        // place, and the line one more to draw.
         const DWGModelG_OccurrenceBudget budget(run.model->objects.size(), file.size());
         const std::size_t curves = ContentOf(run.drawing, "Model").curves;
-        EXPECT_GE(curves, budget.Limit() / (3 * 25));
+        EXPECT_GE(curves, budget.Limit() / (3 * 25 + 1));
         EXPECT_LE(curves, budget.Limit());
         EXPECT_EQ(warnings.size(), 2u);
         for (const std::string& warning : warnings) {
@@ -701,6 +704,144 @@ TEST(HostileDrawings, AHatchOfManyNestedPathsIsSortedInLinearTime)
         EXPECT_DOUBLE_EQ(damaged.Scale(), intact.Scale());
         EXPECT_EQ(intact.NumberOfContours(), 2u);
     }
+}
+
+// Paper space holds 2,000 viewports that all show model space, which holds
+// 20,000 lines: projecting every viewport would look at 40 million lines.
+// Each viewport takes the lines it looks at from the occurrence budget, so
+// the projection stops when that is spent, with one warning naming the
+// first viewport left out.
+TEST(HostileDrawings, ManyViewportsOverALargeModelSpaceProjectWithinTheBudget)
+{
+    for (const int32_t v : {V::kR2000, V::kR2018}) {
+        SCOPED_TRACE(v);
+        Scene scene(v);
+        constexpr int kLines = 20000;
+        constexpr int kViewports = 2000;
+        for (int i = 0; i < kLines; ++i) {
+            scene.Line(Scene::kModelSpace, i % 100);
+        }
+        std::vector<uint64_t> viewports;
+        for (int i = 0; i < kViewports; ++i) {
+            viewports.push_back(scene.Add(Scene::kPaperSpace, [&](uint64_t h, const DWGTest_EntityCommon& c) {
+                return DWGTest_ViewportImage(v, h, c, {105, 148, 0}, 150, 100, {0.5, 50, 0}, 100);
+            }));
+        }
+        const std::vector<uint8_t> file = scene.Build();
+        std::vector<std::string> warnings;
+        const DWGTest_Run run = RunWithinBounds(file, 10.0, DWGTest_Run::Outcome::Model, &warnings);
+
+        // Model space took two units for each line, to place and to draw it,
+        // and paper space one for each viewport; each viewport projected
+        // takes one for each line.
+        const DWGModelG_OccurrenceBudget budget(run.model->objects.size(), file.size());
+        const std::size_t projected = (budget.Limit() - 2 * kLines - kViewports) / kLines;
+        const SheetContent paper = ContentOf(run.drawing, "Layout1");
+        EXPECT_EQ(paper.views, projected);
+        EXPECT_EQ(paper.curves, projected * (kLines + 4)); // each line and the viewport's outline
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_TRUE(Names(warnings, viewports[projected])) << warnings.front();
+    }
+}
+
+// 10,000 diameter dimensions that all name one block of 10,000 lines: each
+// dimension reads the lines of its block, and all of them together 100
+// million lines. The block's lines are taken from the occurrence budget for
+// each dimension, so the dimensions stop when that is spent, with one
+// warning.
+TEST(HostileDrawings, ManyDimensionsOfOneLargeBlockAreDrawnWithinTheBudget)
+{
+    for (const int32_t v : {V::kR2000, V::kR2018}) {
+        SCOPED_TRACE(v);
+        Scene scene(v);
+        constexpr int kLines = 10000;
+        constexpr int kDimensions = 10000;
+        const uint64_t block = scene.NewBlock();
+        for (int i = 0; i < kLines; ++i) {
+            scene.Line(block, i);
+        }
+        for (int i = 0; i < kDimensions; ++i) {
+            scene.Add(Scene::kModelSpace, [&](uint64_t h, const DWGTest_EntityCommon& c) {
+                return DWGTest_DiameterDimensionImage(v, h, c, block, {-1, double(i), 0}, {1, double(i), 0});
+            });
+        }
+        const std::vector<uint8_t> file = scene.Build();
+        std::vector<std::string> warnings;
+        const DWGTest_Run run = RunWithinBounds(file, 10.0, DWGTest_Run::Outcome::Model, &warnings);
+
+        const DWGModelG_OccurrenceBudget budget(run.model->objects.size(), file.size());
+        const std::size_t drawn = ContentOf(run.drawing, "Model").dimensions;
+        EXPECT_GE(drawn, budget.Limit() / kLines - 2);
+        EXPECT_LE(drawn, budget.Limit() / kLines);
+        EXPECT_EQ(warnings.size(), 1u);
+    }
+}
+
+// A block of 50,000 lines with a sort table that lists them all, inserted
+// 2,000 times in model space. The first few inserts spend the budget; the
+// display order of every insert after them takes nothing, without sorting
+// the block's 50,000 entries again for each.
+TEST(HostileDrawings, InsertsAfterTheBudgetIsSpentCostNothing)
+{
+    const int32_t v = V::kR2018;
+    Scene scene(v);
+    constexpr int kLines = 50000;
+    const uint64_t block = scene.NewBlock();
+    std::vector<std::pair<uint64_t, uint64_t>> order;
+    for (int i = 0; i < kLines; ++i) {
+        const uint64_t line = scene.Line(block, i);
+        order.emplace_back(2 * kLines - i, line);
+    }
+    scene.AddObject(DWGTest_SortentsTableImage(v, kSortTable, 0x30, block, order));
+    for (int i = 0; i < 2000; ++i) {
+        scene.Insert(Scene::kModelSpace, block, {{double(i), 0, 0}});
+    }
+    const std::vector<uint8_t> file = scene.Build();
+    std::vector<std::string> warnings;
+    const DWGTest_Run run = RunWithinBounds(file, 10.0, DWGTest_Run::Outcome::Model, &warnings);
+    // Model space takes a unit for each insert, each block two for each line
+    // it places and one for each line drawn.
+    const DWGModelG_OccurrenceBudget budget(run.model->objects.size(), file.size());
+    const uint64_t left = budget.Limit() - 2000;
+    const uint64_t partial = left % (3 * kLines) > 2 * kLines ? left % (3 * kLines) - 2 * kLines : 0;
+    EXPECT_EQ(ContentOf(run.drawing, "Model").curves, left / (3 * kLines) * kLines + partial);
+    EXPECT_EQ(warnings.size(), 2u);
+}
+
+// A block holding one hatch of 2,000 paths, inserted 4,000 times: a file of
+// a quarter of a megabyte whose drawing would hold 32 million curves (some
+// 5 GB). Each hatch drawn takes the units of its curves from the budget, so
+// the drawing stops when that is spent, with one warning.
+TEST(HostileDrawings, ALargeEntityInsertedManyTimesIsDrawnWithinTheBudget)
+{
+    const int32_t v = V::kR2018;
+    Scene scene(v);
+    constexpr int kPaths = 2000;
+    constexpr int kInserts = 4000;
+    const uint64_t block = scene.NewBlock();
+    std::vector<std::vector<DWGTest_Point>> paths;
+    for (int i = 0; i < kPaths; ++i) {
+        paths.push_back(Square(i, 0, 0.5));
+    }
+    scene.Add(block, [&](uint64_t h, const DWGTest_EntityCommon& c) {
+        return DWGTest_HatchImage(v, kHatch, h, c, paths);
+    });
+    for (int i = 0; i < kInserts; ++i) {
+        scene.Insert(Scene::kModelSpace, block, {{double(i), 0, 0}});
+    }
+    const std::vector<uint8_t> file = scene.Build();
+    std::vector<std::string> warnings;
+    const DWGTest_Run run = RunWithinBounds(file, 5.0, DWGTest_Run::Outcome::Model, &warnings);
+    ASSERT_EQ(run.model->fileSize, file.size());
+
+    // Model space takes a unit for each insert; each occurrence of the block
+    // two to place the hatch and the hatch's own units to draw it.
+    const std::vector<ModelData_DrawingHatch> hatches = ContentOf(run.drawing, "Model").hatches;
+    ASSERT_FALSE(hatches.empty());
+    EXPECT_EQ(hatches.front().NumberOfContours(), std::size_t(kPaths));
+    const DWGModelG_OccurrenceBudget budget(run.model->objects.size(), file.size());
+    EXPECT_EQ(hatches.size(), (budget.Limit() - kInserts) / (2 + DWGModelG_ElementUnits(hatches.front())));
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 } // namespace

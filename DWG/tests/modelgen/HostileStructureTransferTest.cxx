@@ -210,9 +210,10 @@ TEST(HostileStructureTest, BlocksThatInsertTheNextTwiceAreDrawnWithinTheOccurren
     EXPECT_LT(result.time, std::chrono::seconds(10));
 
     // The walks went on until the budget was spent: a line and the two
-    // inserts beside it cost at most 3 x 41 units.
+    // inserts beside it cost at most 3 x 41 units to place, and the line
+    // one more to draw.
     const DWGModelG_OccurrenceBudget budget(test.model.objects.size(), test.model.fileSize);
-    EXPECT_GE(CurveCount(result.drawing), budget.Limit() / (3 * 41));
+    EXPECT_GE(CurveCount(result.drawing), budget.Limit() / (3 * 41 + 1));
     EXPECT_LE(CurveCount(result.drawing), budget.Limit());
     EXPECT_GE(result.displayOrder.size(), budget.Limit() / (3 * 41));
     EXPECT_LE(result.displayOrder.size(), budget.Limit());
@@ -292,11 +293,14 @@ TEST(HostileStructureTest, AWideExpansionIsDrawnUpToTheBudgetOneBlockAtATime)
     dwgtest::LogCapture log;
     const ModelData_Drawing drawing = test.Build();
 
-    // Model space takes a unit for each insert, each block two per line,
-    // until a block no longer fits.
+    // Model space takes a unit for each insert, each block two for each line
+    // it places and one for each line drawn, until the budget is spent: the
+    // last block entered draws the lines the budget still has room for.
     const DWGModelG_OccurrenceBudget budget(test.model.objects.size(), test.model.fileSize);
-    const uint64_t blocks = (budget.Limit() - 1000) / 2000;
-    EXPECT_EQ(CurveCount(drawing), blocks * 1000);
+    const uint64_t left = budget.Limit() - 1000;
+    const uint64_t blocks = left / 3000;
+    const uint64_t partial = left % 3000 > 2000 ? left % 3000 - 2000 : 0;
+    EXPECT_EQ(CurveCount(drawing), blocks * 1000 + partial);
     EXPECT_EQ(log.records.size(), 2u);
 }
 

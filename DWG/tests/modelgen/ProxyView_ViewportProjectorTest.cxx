@@ -13,8 +13,10 @@
 #include <VisAlgo_DrawingBoundingBox.hxx>
 
 #include "DWGModelG_Geometry2d.hxx"
+#include "DWGModelG_OccurrenceBudget.hxx"
 #include "DWGModelG_ViewportProjector.hxx"
 #include "DWGSchema_Viewport.hxx"
+#include "LogCapture.hxx"
 
 using namespace morva;
 using namespace morva::internal;
@@ -444,7 +446,8 @@ TEST(ProxyView_ProjectViewports, SheetsReceiveViewsOfProductiveViewports)
     const DWGModelG_SheetSet added = {model, kept};
     const DWGModelG_RecordedViewports viewports = {
         {leftOut, &shows}, {kept, &shows}, {empty, &showsNothing}, {leftOut, &showsToo}, {kept, nullptr}};
-    DWGModelG_ProjectViewports(added, viewports, 1.0, drawing);
+    DWGModelG_OccurrenceBudget budget(0, 0);
+    DWGModelG_ProjectViewports(added, viewports, 1.0, drawing, budget);
 
     // The sheet left out by its own layout follows the sorted ones, once.
     ASSERT_EQ(drawing.NumberOfSheets(), 3u);
@@ -471,7 +474,33 @@ TEST(ProxyView_ProjectViewports, NothingWithoutTheModelSheet)
     SetUnitViewport(viewport);
     ModelData_Drawing drawing;
     drawing.AddSheet(model);
-    DWGModelG_ProjectViewports({model}, {{layout, &viewport}}, 1.0, drawing);
+    DWGModelG_OccurrenceBudget budget(0, 0);
+    DWGModelG_ProjectViewports({model}, {{layout, &viewport}}, 1.0, drawing, budget);
     EXPECT_EQ(drawing.NumberOfSheets(), 1u);
     EXPECT_EQ(layout.NumberOfViews(), 0u);
+}
+
+// Each viewport takes what it looks at from the drawing's budget: here the
+// three curves of model space, of which the budget has room for two
+// viewports. The third and every viewport after it are not projected, and
+// one warning says so.
+TEST(ProxyView_ProjectViewports, ViewportsTakeTheModelElementsTheyLookAtFromTheBudget)
+{
+    const ModelData_DrawingSheet model =
+        Sheet("Model", Red(), Curves({Segment(0, 0, 10, 10), Segment(0, 10, 10, 0), Segment(0, 5, 10, 5)}));
+    ModelData_DrawingSheet layout;
+    layout.SetName(Base_UTF16String("Layout1"));
+    DWGSchema_Viewport viewport;
+    SetUnitViewport(viewport);
+    ModelData_Drawing drawing;
+    drawing.AddSheet(model);
+    DWGModelG_OccurrenceBudget budget(0, 0);
+    ASSERT_TRUE(budget.Take(budget.Limit() - 7, 0, 1));
+    dwgtest::LogCapture log;
+    DWGModelG_ProjectViewports({model, layout}, DWGModelG_RecordedViewports(4, {layout, &viewport}), 1.0, drawing,
+                               budget);
+    EXPECT_EQ(layout.NumberOfViews(), 2u);
+    EXPECT_EQ(budget.Used(), budget.Limit() - 1);
+    EXPECT_TRUE(budget.IsSpent());
+    EXPECT_EQ(log.records.size(), 1u);
 }

@@ -135,7 +135,8 @@ ModelData_Drawing& DWGModelG_BuildDrawing(const DWGModelG_DrawingBuildParameters
 
     // Model space as the paper-space viewports show it.
     if (!state.recordedViewports.empty()) {
-        DWGModelG_ProjectViewports(state.addedSheets, state.recordedViewports, state.lengthScale, drawing);
+        DWGModelG_ProjectViewports(state.addedSheets, state.recordedViewports, state.lengthScale, drawing,
+                                   state.occurrences);
     }
     return drawing;
 }

@@ -30,8 +30,8 @@ bool DWGModelG_OccurrenceBudget::Take(std::size_t count, std::size_t insertDepth
         Base_Logger& logger = Base_Logger::GlobalInstance();
         if (logger.CanAccept(Base_Logger::Warning)) {
             const std::string message = "DWG object " + std::to_string(handle)
-                                        + " is left out of the drawing, with every block and attribute after it: the"
-                                          " drawing has placed "
+                                        + " is left out of the drawing, with all the drawing would place after it:"
+                                          " it has placed "
                                         + std::to_string(myUsed) + " of the " + std::to_string(myLimit)
                                         + " units of entity occurrences it allows";
             logger.ForcedLog(Base_Logger::Warning, Base_UTF16String(message), MORVA_SOURCE_LOCATION);

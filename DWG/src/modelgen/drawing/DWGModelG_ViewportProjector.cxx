@@ -15,7 +15,9 @@
 #include <VisAlgo_DrawingBoundingBox.hxx>
 #include <gp_Trsf2d.hxx>
 
+#include "DWGModelG_ElementUnits.hxx"
 #include "DWGModelG_Geometry2d.hxx"
+#include "DWGModelG_OccurrenceBudget.hxx"
 #include "DWGSchema_Viewport.hxx"
 
 namespace morva::internal {
@@ -69,15 +71,18 @@ void CollectCurve(const ModelData_Curve2d& curve, const ModelData_Appearance& ap
     Bnd_Box2d box = CurveBox(curve);
     if (IsUsableBox(box)) {
         elements.curves.push_back({box, curve, appearance});
+        ++elements.size;
     }
 }
 
 template <typename Record, typename Element>
-void CollectBoxed(const Element& element, const ModelData_Appearance& appearance, std::vector<Record>& records)
+void CollectBoxed(const Element& element, const ModelData_Appearance& appearance, std::vector<Record>& records,
+                  std::size_t& size)
 {
     Bnd_Box2d box = ElementBox(element);
     if (IsUsableBox(box)) {
         records.push_back({box, element, appearance});
+        size += DWGModelG_ElementUnits(element);
     }
 }
 
@@ -109,12 +114,14 @@ DWGModelG_ViewportProjector::Elements DWGModelG_ViewportProjector::CollectElemen
                 }
             } else if (type == ModelData_DrawingPointSet::GetTypeId()) {
                 elements.pointSets.emplace_back(element);
+                elements.size += elements.pointSets.back().NumberOfPoints();
             } else if (type == ModelData_DrawingText::GetTypeId()) {
-                CollectBoxed(ModelData_DrawingText(element), appearance, elements.texts);
+                CollectBoxed(ModelData_DrawingText(element), appearance, elements.texts, elements.size);
             } else if (type == ModelData_DrawingHatch::GetTypeId()) {
-                CollectBoxed(ModelData_DrawingHatch(element), appearance, elements.hatches);
+                CollectBoxed(ModelData_DrawingHatch(element), appearance, elements.hatches, elements.size);
             } else if (type == ModelData_DrawingLinearDimension::GetTypeId()) {
-                CollectBoxed(ModelData_DrawingLinearDimension(element), appearance, elements.dimensions);
+                CollectBoxed(ModelData_DrawingLinearDimension(element), appearance, elements.dimensions,
+                             elements.size);
             }
         }
     }
@@ -455,7 +462,7 @@ ModelData_DrawingView DWGModelG_ViewportProjector::MakeView(const Output& output
 }
 
 void DWGModelG_ProjectViewports(const DWGModelG_SheetSet& addedSheets, const DWGModelG_RecordedViewports& viewports,
-                                double s, ModelData_Drawing& drawing)
+                                double s, ModelData_Drawing& drawing, DWGModelG_OccurrenceBudget& budget)
 {
     const Base_UTF16String modelName("Model");
     ModelData_DrawingSheet modelSheet(nullptr);
@@ -477,6 +484,11 @@ void DWGModelG_ProjectViewports(const DWGModelG_SheetSet& addedSheets, const DWG
         DWGModelG_ViewportProjector projector;
         if (!projector.Setup(elements, *viewport, s)) {
             continue;
+        }
+        // Many viewports over one large model space would cost their
+        // product: each looks at every element.
+        if (!budget.Take(elements.size, 0, viewport->handle)) {
+            break;
         }
         const ModelData_DrawingView view = DWGModelG_ViewportProjector::MakeView(projector.Project());
         if (view.IsNull() || view.NumberOfElements() == 0) {

@@ -30,6 +30,7 @@
 namespace morva::internal {
 
 class DWGModelG_DrawingConverterState;
+class DWGModelG_OccurrenceBudget;
 class DWGSchema_Viewport;
 
 class DWGModelG_ViewportProjector
@@ -64,6 +65,10 @@ public:
         std::vector<TextRecord> texts;
         std::vector<HatchRecord> hatches;
         std::vector<DimensionRecord> dimensions;
+        //! The budget's units of what one projection looks at: a unit for
+        //! each point and curve, DWGModelG_ElementUnits of each text, hatch
+        //! and dimension.
+        std::size_t size = 0;
     };
 
     //! Elements of one kind grouped by appearance (by content), the groups
@@ -174,8 +179,9 @@ using DWGModelG_RecordedViewports = std::vector<std::pair<ModelData_DrawingSheet
 //! every recorded viewport, in order: each viewport that shows something
 //! adds a view to its sheet, and a sheet not yet among the added sheets is
 //! then appended to the drawing. Nothing happens without a "Model" sheet
-//! with views.
+//! with views. Each viewport takes the elements it looks at from the
+//! budget: once that is spent, no further viewport is projected.
 void DWGModelG_ProjectViewports(const DWGModelG_SheetSet& addedSheets, const DWGModelG_RecordedViewports& viewports,
-                                double s, ModelData_Drawing& drawing);
+                                double s, ModelData_Drawing& drawing, DWGModelG_OccurrenceBudget& budget);
 
 } // namespace morva::internal
