@@ -16,7 +16,7 @@ DWGModelG_OccurrenceBudget::DWGModelG_OccurrenceBudget(std::size_t objectCount, 
     myLimit = std::max(kMinimum, std::min(byObjects, fileSize / kFileBytes));
 }
 
-bool DWGModelG_OccurrenceBudget::Take(std::size_t count, std::size_t insertDepth, uint64_t handle)
+bool DWGModelG_OccurrenceBudget::TakeAtDepth(std::size_t count, std::size_t insertDepth, uint64_t handle)
 {
     // Within the limit, neither product can wrap.
     const uint64_t left = myLimit - myUsed;

@@ -45,7 +45,16 @@ public:
     //! the entities of its block, a viewport the model-space elements it
     //! projects): false, and nothing taken, when
     //! that would exceed the budget, and from then on for every object.
-    bool Take(std::size_t count, std::size_t insertDepth, uint64_t handle);
+    bool Take(std::size_t count, std::size_t insertDepth, uint64_t handle)
+    {
+        // Every element drawn takes its units here: those of model space
+        // itself are taken without a division or a call.
+        if (insertDepth == 0 && !mySpent && count <= myLimit - myUsed) {
+            myUsed += count;
+            return true;
+        }
+        return TakeAtDepth(count, insertDepth, handle);
+    }
 
     //! Whether a Take has failed: nothing more is taken.
     bool IsSpent() const noexcept { return mySpent; }
@@ -53,6 +62,9 @@ public:
     uint64_t Used() const noexcept { return myUsed; }
 
 private:
+    //! Take at any insert depth, and the refusal that spends the budget.
+    bool TakeAtDepth(std::size_t count, std::size_t insertDepth, uint64_t handle);
+
     uint64_t myLimit;
     uint64_t myUsed = 0;
     bool mySpent = false;

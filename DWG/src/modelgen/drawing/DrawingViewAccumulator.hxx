@@ -103,11 +103,18 @@ private:
         //! The value of the key, made empty when the key is new.
         Value& Slot(const DrawingGroupKey& key)
         {
+            // Elements come in runs on one layer with equal appearances:
+            // such a run finds its group without hashing the key again.
+            if (myLast && key.layer == myLastKey.layer && key.appearance == myLastKey.appearance) {
+                return *myLast;
+            }
             auto [position, added] = myValues.try_emplace(key);
             if (added) {
                 myOrder.push_back(key);
             }
-            return position->second;
+            myLastKey = key;
+            myLast = &position->second;
+            return *myLast;
         }
         //! Keys in the order of their first arrival.
         const std::vector<DrawingGroupKey>& Order() const noexcept { return myOrder; }
@@ -117,6 +124,9 @@ private:
     private:
         std::unordered_map<DrawingGroupKey, Value, DrawingGroupKeyHash> myValues;
         std::vector<DrawingGroupKey> myOrder;
+        //! The key met last (the same layer object) and its value.
+        DrawingGroupKey myLastKey;
+        Value* myLast = nullptr;
     };
 
     Group<ModelData_DrawingCurveSet> myCurves;
