@@ -48,10 +48,25 @@ namespace V = DWGRM_Version;
 
 namespace {
 
+// The sanitizers' own memory (shadow, quarantine) is part of what the
+// process holds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // The whole pipeline on the file, on a thread of 512 KB of stack, which
 // must end as expected (a model is transferred) and stay within the memory
-// bound and the time limit. What it logged at level 3 or above is kept in
-// warnings when asked.
+// bound and the time limit, both what the SDK's allocator held and (but for
+// a sanitizer's build) the process's resident memory. What it logged at
+// level 3 or above is kept in warnings when asked.
 DWGTest_Run RunWithinBounds(const std::vector<uint8_t>& file, double seconds,
                             DWGTest_Run::Outcome expected = DWGTest_Run::Outcome::Model,
                             std::vector<std::string>* warnings = nullptr)
@@ -62,6 +77,9 @@ DWGTest_Run RunWithinBounds(const std::vector<uint8_t>& file, double seconds,
     EXPECT_EQ(run.outcome, expected);
     EXPECT_EQ(run.transferred, expected == DWGTest_Run::Outcome::Model);
     EXPECT_LE(run.peakBytes, DWGTest_MemoryBound(file.size())) << file.size() << "-byte file";
+    if (!kSanitized) {
+        EXPECT_LE(run.peakResidentBytes, DWGTest_MemoryBound(file.size())) << file.size() << "-byte file";
+    }
     EXPECT_LE(run.seconds, seconds) << file.size() << "-byte file";
     if (warnings) {
         for (const Base_Logger::Record& record : log.records) {
