@@ -724,41 +724,46 @@ TEST(HostileDrawings, AHatchOfManyNestedPathsIsSortedInLinearTime)
     }
 }
 
-// Paper space holds 2,000 viewports that all show model space, which holds
-// 20,000 lines: projecting every viewport would look at 40 million lines.
-// Each viewport takes the lines it looks at from the occurrence budget, so
-// the projection stops when that is spent, with one warning naming the
-// first viewport left out.
+// Paper space holds 2,000 viewports over model space, which holds 20,000
+// lines: projecting every viewport would look at 40 million lines, and show
+// as many when the viewports look at them. Each viewport takes what it shows
+// from the occurrence budget, and all of them together look at no more than
+// 16 lines per unit of the budget, so the projection stops when either is
+// spent, with one warning naming the first viewport left out.
 TEST(HostileDrawings, ManyViewportsOverALargeModelSpaceProjectWithinTheBudget)
 {
-    for (const int32_t v : {V::kR2000, V::kR2018}) {
-        SCOPED_TRACE(v);
-        Scene scene(v);
-        constexpr int kLines = 20000;
-        constexpr int kViewports = 2000;
-        for (int i = 0; i < kLines; ++i) {
-            scene.Line(Scene::kModelSpace, i % 100);
-        }
-        std::vector<uint64_t> viewports;
-        for (int i = 0; i < kViewports; ++i) {
-            viewports.push_back(scene.Add(Scene::kPaperSpace, [&](uint64_t h, const DWGTest_EntityCommon& c) {
-                return DWGTest_ViewportImage(v, h, c, {105, 148, 0}, 150, 100, {0.5, 50, 0}, 100);
-            }));
-        }
-        const std::vector<uint8_t> file = scene.Build();
-        std::vector<std::string> warnings;
-        const DWGTest_Run run = RunWithinBounds(file, 10.0, DWGTest_Run::Outcome::Model, &warnings);
+    for (const bool showing : {true, false}) {
+        for (const int32_t v : {V::kR2000, V::kR2018}) {
+            SCOPED_TRACE(testing::Message() << v << (showing ? ", showing the lines" : ", showing nothing"));
+            Scene scene(v);
+            constexpr int kLines = 20000;
+            constexpr int kViewports = 2000;
+            for (int i = 0; i < kLines; ++i) {
+                scene.Line(Scene::kModelSpace, i % 100);
+            }
+            const DWGTest_Point viewCentre = showing ? DWGTest_Point{0.5, 50, 0} : DWGTest_Point{1e6, 1e6, 0};
+            std::vector<uint64_t> viewports;
+            for (int i = 0; i < kViewports; ++i) {
+                viewports.push_back(scene.Add(Scene::kPaperSpace, [&](uint64_t h, const DWGTest_EntityCommon& c) {
+                    return DWGTest_ViewportImage(v, h, c, {105, 148, 0}, 150, 100, viewCentre, 100);
+                }));
+            }
+            const std::vector<uint8_t> file = scene.Build();
+            std::vector<std::string> warnings;
+            const DWGTest_Run run = RunWithinBounds(file, 10.0, DWGTest_Run::Outcome::Model, &warnings);
 
-        // Model space took two units for each line, to place and to draw it,
-        // and paper space one for each viewport; each viewport projected
-        // takes one for each line.
-        const DWGModelG_OccurrenceBudget budget(run.model->objects.size(), file.size());
-        const std::size_t projected = (budget.Limit() - 2 * kLines - kViewports) / kLines;
-        const SheetContent paper = ContentOf(run.drawing, "Layout1");
-        EXPECT_EQ(paper.views, projected);
-        EXPECT_EQ(paper.curves, projected * (kLines + 4)); // each line and the viewport's outline
-        ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_TRUE(Names(warnings, viewports[projected])) << warnings.front();
+            // Model space took two units for each line, to place and to draw
+            // it, and paper space one for each viewport; each viewport that
+            // shows the lines takes one for each and four for its outline.
+            const DWGModelG_OccurrenceBudget budget(run.model->objects.size(), file.size());
+            const std::size_t projected = showing ? (budget.Limit() - 2 * kLines - kViewports) / (kLines + 4)
+                                                  : budget.Limit() * 16 / kLines;
+            const SheetContent paper = ContentOf(run.drawing, "Layout1");
+            EXPECT_EQ(paper.views, showing ? projected : 0u);
+            EXPECT_EQ(paper.curves, showing ? projected * (kLines + 4) : 0u);
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_TRUE(Names(warnings, viewports[projected])) << warnings.front();
+        }
     }
 }
 

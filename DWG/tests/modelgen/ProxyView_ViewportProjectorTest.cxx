@@ -480,11 +480,11 @@ TEST(ProxyView_ProjectViewports, NothingWithoutTheModelSheet)
     EXPECT_EQ(layout.NumberOfViews(), 0u);
 }
 
-// Each viewport takes what it looks at from the drawing's budget: here the
-// three curves of model space, of which the budget has room for two
-// viewports. The third and every viewport after it are not projected, and
-// one warning says so.
-TEST(ProxyView_ProjectViewports, ViewportsTakeTheModelElementsTheyLookAtFromTheBudget)
+// Each viewport takes what it shows from the drawing's budget: here the
+// three curves of model space and its outline, seven units, of which the
+// budget has room for two viewports. The third and every viewport after it
+// are not projected, and one warning says so.
+TEST(ProxyView_ProjectViewports, ViewportsTakeWhatTheyShowFromTheBudget)
 {
     const ModelData_DrawingSheet model =
         Sheet("Model", Red(), Curves({Segment(0, 0, 10, 10), Segment(0, 10, 10, 0), Segment(0, 5, 10, 5)}));
@@ -495,7 +495,7 @@ TEST(ProxyView_ProjectViewports, ViewportsTakeTheModelElementsTheyLookAtFromTheB
     ModelData_Drawing drawing;
     drawing.AddSheet(model);
     DWGModelG_OccurrenceBudget budget(0, 0);
-    ASSERT_TRUE(budget.Take(budget.Limit() - 7, 0, 1));
+    ASSERT_TRUE(budget.Take(budget.Limit() - 15, 0, 1));
     dwgtest::LogCapture log;
     DWGModelG_ProjectViewports({model, layout}, DWGModelG_RecordedViewports(4, {layout, &viewport}), 1.0, drawing,
                                budget);
@@ -503,4 +503,32 @@ TEST(ProxyView_ProjectViewports, ViewportsTakeTheModelElementsTheyLookAtFromTheB
     EXPECT_EQ(budget.Used(), budget.Limit() - 1);
     EXPECT_TRUE(budget.IsSpent());
     EXPECT_EQ(log.records.size(), 1u);
+}
+
+// Viewports that show nothing take nothing from the budget, but all of them
+// together look at no more than 16 model-space elements per unit of it:
+// here 2,000 curves, looked at by 3,201 viewports that all show somewhere
+// else. The viewport that would look past that is named in one warning.
+TEST(ProxyView_ProjectViewports, ViewportsLookAtABoundedNumberOfElements)
+{
+    ModelData_DrawingCurveSet curves;
+    for (int i = 0; i < 2000; ++i) {
+        curves.AddCurve(Segment(0, i, 10, i));
+    }
+    const ModelData_DrawingSheet model = Sheet("Model", Red(), curves);
+    ModelData_DrawingSheet layout;
+    DWGSchema_Viewport elsewhere;
+    SetViewport(elsewhere, 50, 50, 100, 100, 1e6, 1e6, 100);
+    elsewhere.handle = 0x44;
+    ModelData_Drawing drawing;
+    drawing.AddSheet(model);
+    DWGModelG_OccurrenceBudget budget(0, 0);
+    ASSERT_EQ(budget.Limit() * kExaminedPerUnit / 2000, 3200u);
+    dwgtest::LogCapture log;
+    DWGModelG_ProjectViewports({model}, DWGModelG_RecordedViewports(3201, {layout, &elsewhere}), 1.0, drawing,
+                               budget);
+    EXPECT_EQ(layout.NumberOfViews(), 0u);
+    EXPECT_EQ(budget.Used(), 0u);
+    ASSERT_EQ(log.records.size(), 1u);
+    EXPECT_NE(log.records[0].message.find("DWG object 68 "), std::string::npos) << log.records[0].message;
 }

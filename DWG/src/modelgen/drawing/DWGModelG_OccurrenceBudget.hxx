@@ -6,7 +6,7 @@
 // entities (and every insert its attributes) from this budget, every element
 // drawn its own units (DWGModelG_ElementUnits), and so does the drawing's
 // other work that repeats for what many objects share: a dimension reads the
-// entities of its block, a viewport the elements of model space. Once the
+// entities of its block, a viewport shows model space again. Once the
 // budget is spent, nothing more is drawn, and the first object left out is
 // logged (level 3) with its handle. An occurrence reached through d inserts
 // costs 1 + d to place: what it takes to number, look up and draw it grows
@@ -42,8 +42,8 @@ public:
     //! Takes count occurrences, each reached through insertDepth inserts,
     //! for the object (a block about to place its entities, an insert its
     //! attributes, an entity the units of an element it draws, a dimension
-    //! the entities of its block, a viewport the model-space elements it
-    //! projects): false, and nothing taken, when
+    //! the entities of its block, a viewport what it shows of model space):
+    //! false, and nothing taken, when
     //! that would exceed the budget, and from then on for every object.
     bool Take(std::size_t count, std::size_t insertDepth, uint64_t handle)
     {

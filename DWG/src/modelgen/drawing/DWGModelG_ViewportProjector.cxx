@@ -1,7 +1,9 @@
 #include "DWGModelG_ViewportProjector.hxx"
 
 #include <cmath>
+#include <string>
 
+#include <Base_Logger.hxx>
 #include <BndLib_Add2dCurve.hxx>
 #include <GCE2d_MakeSegment.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
@@ -83,6 +85,17 @@ void CollectBoxed(const Element& element, const ModelData_Appearance& appearance
     if (IsUsableBox(box)) {
         records.push_back({box, element, appearance});
         size += DWGModelG_ElementUnits(element);
+    }
+}
+
+void LogExaminedLeftOut(const DWGSchema_Viewport& viewport, uint64_t examined)
+{
+    Base_Logger& logger = Base_Logger::GlobalInstance();
+    if (logger.CanAccept(Base_Logger::Warning)) {
+        const std::string message = "DWG object " + std::to_string(viewport.handle)
+                                    + " is not projected, nor any viewport after it: the viewports have looked at "
+                                    + std::to_string(examined) + " units of model-space elements, the most they may";
+        logger.ForcedLog(Base_Logger::Warning, Base_UTF16String(message), MORVA_SOURCE_LOCATION);
     }
 }
 
@@ -461,6 +474,25 @@ ModelData_DrawingView DWGModelG_ViewportProjector::MakeView(const Output& output
     return view;
 }
 
+std::size_t DWGModelG_ViewportProjector::Output::Units() const
+{
+    std::size_t units = points.NumberOfPoints();
+    for (const auto& [appearance, set] : curves.Entries()) {
+        units += set.NumberOfCurves();
+    }
+    const auto count = [&units](const auto& group) {
+        for (const auto& [appearance, elements] : group.Entries()) {
+            for (const auto& element : elements) {
+                units += DWGModelG_ElementUnits(element);
+            }
+        }
+    };
+    count(texts);
+    count(hatches);
+    count(dimensions);
+    return units;
+}
+
 void DWGModelG_ProjectViewports(const DWGModelG_SheetSet& addedSheets, const DWGModelG_RecordedViewports& viewports,
                                 double s, ModelData_Drawing& drawing, DWGModelG_OccurrenceBudget& budget)
 {
@@ -477,6 +509,9 @@ void DWGModelG_ProjectViewports(const DWGModelG_SheetSet& addedSheets, const DWG
     }
     DWGModelG_SheetSet inDrawing = addedSheets;
     const DWGModelG_ViewportProjector::Elements elements = DWGModelG_ViewportProjector::CollectElements(modelSheet);
+    // The limit is at most the largest 64-bit value over 16.
+    const uint64_t mostExamined = budget.Limit() * kExaminedPerUnit;
+    uint64_t examined = 0;
     for (const auto& [sheet, viewport] : viewports) {
         if (sheet.IsNull() || !viewport) {
             continue;
@@ -486,11 +521,17 @@ void DWGModelG_ProjectViewports(const DWGModelG_SheetSet& addedSheets, const DWG
             continue;
         }
         // Many viewports over one large model space would cost their
-        // product: each looks at every element.
-        if (!budget.Take(elements.size, 0, viewport->handle)) {
+        // product: each looks at every element, and may show all of them.
+        if (elements.size > mostExamined - examined) {
+            LogExaminedLeftOut(*viewport, examined);
             break;
         }
-        const ModelData_DrawingView view = DWGModelG_ViewportProjector::MakeView(projector.Project());
+        examined += elements.size;
+        const DWGModelG_ViewportProjector::Output output = projector.Project();
+        if (!budget.Take(output.Units(), 0, viewport->handle)) {
+            break;
+        }
+        const ModelData_DrawingView view = DWGModelG_ViewportProjector::MakeView(output);
         if (view.IsNull() || view.NumberOfElements() == 0) {
             continue;
         }

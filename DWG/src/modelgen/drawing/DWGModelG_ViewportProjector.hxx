@@ -4,6 +4,7 @@
 // viewport.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -65,7 +66,7 @@ public:
         std::vector<TextRecord> texts;
         std::vector<HatchRecord> hatches;
         std::vector<DimensionRecord> dimensions;
-        //! The budget's units of what one projection looks at: a unit for
+        //! What one projection looks at, in the budget's units: a unit for
         //! each point and curve, DWGModelG_ElementUnits of each text, hatch
         //! and dimension.
         std::size_t size = 0;
@@ -107,6 +108,9 @@ public:
             return points.NumberOfPoints() == 0 && curves.IsEmpty() && texts.IsEmpty() && hatches.IsEmpty()
                    && dimensions.IsEmpty();
         }
+        //! The budget's units of what the viewport shows: a unit for each
+        //! point and curve, DWGModelG_ElementUnits of each other element.
+        std::size_t Units() const;
     };
 
     //! Collects every element of every view of the sheet, sorted by kind:
@@ -179,8 +183,11 @@ using DWGModelG_RecordedViewports = std::vector<std::pair<ModelData_DrawingSheet
 //! every recorded viewport, in order: each viewport that shows something
 //! adds a view to its sheet, and a sheet not yet among the added sheets is
 //! then appended to the drawing. Nothing happens without a "Model" sheet
-//! with views. Each viewport takes the elements it looks at from the
-//! budget: once that is spent, no further viewport is projected.
+//! with views. Each viewport takes what it shows from the budget, and all
+//! viewports together look at no more than kExaminedPerUnit model-space
+//! elements per unit of it: once either is spent, no further viewport is
+//! projected, and one warning (level 3) names the first left out.
+constexpr uint64_t kExaminedPerUnit = 16;
 void DWGModelG_ProjectViewports(const DWGModelG_SheetSet& addedSheets, const DWGModelG_RecordedViewports& viewports,
                                 double s, ModelData_Drawing& drawing, DWGModelG_OccurrenceBudget& budget);
 
