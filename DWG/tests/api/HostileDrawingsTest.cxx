@@ -1,19 +1,19 @@
 // Drawings whose structure is hostile, made at test time: objects that name
 // themselves or each other, chains of inserts deeper than any stack, blocks
 // that insert the next block twice at every level, geometry that Open
-// CASCADE refuses, hatches of many nested paths, many viewports over one
-// model space and many dimensions over one block, handle ranges that every
-// container names, maps that state sizes their pages cannot hold, an object
-// map that repeats one object hundreds of thousands of times. Each is read
-// and transferred with the drawing and every part's representation, on a
-// thread of 512 KB of stack, within the bounds of the damaged real files
-// (only the documented outcomes, 64 MB plus eight times the file's size of
-// memory), in a time that a walk quadratic in the objects, or exponential
-// in their nesting, could not meet.
+// CASCADE refuses, hatches of many nested paths, one large hatch inserted
+// thousands of times, many viewports over one model space and many
+// dimensions of one block, handle ranges that every container names, maps
+// that state sizes their pages cannot hold, an object map that repeats one
+// object hundreds of thousands of times. Each is read and transferred with
+// the drawing and every part's representation, on a thread of 512 KB of
+// stack, within the bounds of the damaged real files (only the documented
+// outcomes, 64 MB plus eight times the file's size of memory, the
+// process's resident memory too), in a time that a walk quadratic in the
+// objects, or exponential in their nesting, could not meet.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
