@@ -532,3 +532,34 @@ TEST(ProxyView_ProjectViewports, ViewportsLookAtABoundedNumberOfElements)
     ASSERT_EQ(log.records.size(), 1u);
     EXPECT_NE(log.records[0].message.find("DWG object 68 "), std::string::npos) << log.records[0].message;
 }
+
+// A viewport whose view is 1.76e307 times smaller than its outline takes a
+// line through its view centre past the largest double, where Open CASCADE
+// refuses to trim it. The line is left out of that view with one warning
+// naming the viewport, the point beside it is shown, and nothing is thrown
+// out of the projection (a damaged drawing found it).
+TEST(ProxyView_ProjectViewports, AnElementTheViewportCannotMapIsLeftOutOfItsView)
+{
+    ModelData_DrawingPointSet points;
+    points.AddPoint(ModelData_Point2d(0, 0));
+    const ModelData_DrawingSheet model = Sheet("Model", Red(), Curves({Segment(-50, -25, 50, 25)}), points);
+    ModelData_DrawingSheet layout;
+    layout.SetName(Base_UTF16String("Layout1"));
+    DWGSchema_Viewport viewport;
+    SetViewport(viewport, 50, 50, 100, 100, 0, 0, 100 / 1.76e307);
+    viewport.handle = 0x45;
+    ModelData_Drawing drawing;
+    drawing.AddSheet(model);
+    DWGModelG_OccurrenceBudget budget(0, 0);
+    dwgtest::LogCapture log;
+    ASSERT_NO_THROW(DWGModelG_ProjectViewports({model, layout}, {{layout, &viewport}}, 1.0, drawing, budget));
+    ASSERT_EQ(layout.NumberOfViews(), 1u);
+    std::size_t shownPoints = 0;
+    for (const ModelData_DrawingElement& element : layout.View(0).Elements()) {
+        const ModelData_DrawingPointSet set(element);
+        shownPoints += set.IsNull() ? 0 : set.NumberOfPoints();
+    }
+    EXPECT_EQ(shownPoints, 1u);
+    ASSERT_EQ(log.records.size(), 1u);
+    EXPECT_NE(log.records[0].message.find("DWG object 69 "), std::string::npos) << log.records[0].message;
+}

@@ -88,6 +88,22 @@ void CollectBoxed(const Element& element, const ModelData_Appearance& appearance
     }
 }
 
+// Viewports whose elements are left out are logged, but not without end: a
+// badly damaged file would otherwise flood the log.
+constexpr std::size_t kLoggedLeftOut = 20;
+
+void LogElementsLeftOut(const DWGSchema_Viewport& viewport, const DWGModelG_ViewportProjector::Output& output)
+{
+    Base_Logger& logger = Base_Logger::GlobalInstance();
+    if (logger.CanAccept(Base_Logger::Warning)) {
+        const std::string message = "DWG object " + std::to_string(viewport.handle) + " leaves out "
+                                    + std::to_string(output.leftOut)
+                                    + " elements of model space: their geometry cannot be mapped into it ("
+                                    + (output.leftOutReason.empty() ? "no reason given" : output.leftOutReason) + ")";
+        logger.ForcedLog(Base_Logger::Warning, Base_UTF16String(message), MORVA_SOURCE_LOCATION);
+    }
+}
+
 void LogExaminedLeftOut(const DWGSchema_Viewport& viewport, uint64_t examined)
 {
     Base_Logger& logger = Base_Logger::GlobalInstance();
@@ -294,6 +310,20 @@ void DWGModelG_ViewportProjector::ProjectPoints(Output& output) const
     }
 }
 
+template <typename Mapping>
+bool DWGModelG_ViewportProjector::Mapped(Output& output, Mapping&& mapping)
+{
+    try {
+        mapping();
+        return true;
+    } catch (const Standard_Failure& failure) {
+        ++output.leftOut;
+        const char* reason = failure.GetMessageString();
+        output.leftOutReason = reason ? reason : "";
+        return false;
+    }
+}
+
 void DWGModelG_ViewportProjector::ProjectCurves(Output& output) const
 {
     for (const CurveRecord& record : myElements->curves) {
@@ -302,8 +332,8 @@ void DWGModelG_ViewportProjector::ProjectCurves(Output& output) const
         if (where == ViewportClipFrame::Outside) {
             continue;
         }
-        const ModelData_Curve2d mapped = MapCurve(record.curve);
-        if (mapped.IsNull()) {
+        ModelData_Curve2d mapped;
+        if (!Mapped(output, [&] { mapped = MapCurve(record.curve); }) || mapped.IsNull()) {
             continue;
         }
         if (where == ViewportClipFrame::Inside) {
@@ -346,7 +376,10 @@ void DWGModelG_ViewportProjector::ProjectHatches(Output& output) const
         if (ClassifyCurveBox(myViewFrame, record.box, myTwist, kHatchThreshold) == ViewportClipFrame::Outside) {
             continue;
         }
-        ModelData_DrawingHatch copy = CopyHatch(record.element);
+        ModelData_DrawingHatch copy(nullptr);
+        if (!Mapped(output, [&] { copy = CopyHatch(record.element); })) {
+            continue;
+        }
         if (!copy.IsNull()) {
             output.hatches.Slot(record.appearance).push_back(copy);
         }
@@ -512,6 +545,7 @@ void DWGModelG_ProjectViewports(const DWGModelG_SheetSet& addedSheets, const DWG
     // The limit is at most the largest 64-bit value over 16.
     const uint64_t mostExamined = budget.Limit() * kExaminedPerUnit;
     uint64_t examined = 0;
+    std::size_t loggedLeftOut = 0;
     for (const auto& [sheet, viewport] : viewports) {
         if (sheet.IsNull() || !viewport) {
             continue;
@@ -528,6 +562,9 @@ void DWGModelG_ProjectViewports(const DWGModelG_SheetSet& addedSheets, const DWG
         }
         examined += elements.size;
         const DWGModelG_ViewportProjector::Output output = projector.Project();
+        if (output.leftOut > 0 && loggedLeftOut++ < kLoggedLeftOut) {
+            LogElementsLeftOut(*viewport, output);
+        }
         if (!budget.Take(output.Units(), 0, viewport->handle)) {
             break;
         }

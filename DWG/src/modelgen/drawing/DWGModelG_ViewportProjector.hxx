@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -111,6 +112,11 @@ public:
         //! The budget's units of what the viewport shows: a unit for each
         //! point and curve, DWGModelG_ElementUnits of each other element.
         std::size_t Units() const;
+
+        //! The curves and hatches that the SDK's geometry could not map into
+        //! the viewport, and what it said of the last.
+        std::size_t leftOut = 0;
+        std::string leftOutReason;
     };
 
     //! Collects every element of every view of the sheet, sorted by kind:
@@ -128,7 +134,8 @@ public:
 
     //! The elements seen through the viewport, mapped onto paper and
     //! clipped to its outline, with the outline itself when anything is
-    //! seen. Empty when Setup failed or was not run.
+    //! seen; an element the SDK cannot map is left out and counted. Empty
+    //! when Setup failed or was not run.
     Output Project() const;
 
     //! A new view holding the output: the curve sets, the point set when it
@@ -150,6 +157,12 @@ public:
     double Ratio() const noexcept { return myRatio; }
 
 private:
+    //! Runs the mapping of one element: false, with the element counted as
+    //! left out, when the SDK's geometry refuses it (Standard_Failure), as
+    //! it does for a curve that the viewport's scale takes past the largest
+    //! double.
+    template <typename Mapping>
+    static bool Mapped(Output& output, Mapping&& mapping);
     bool IsTwisted() const noexcept;
     void ProjectPoints(Output& output) const;
     void ProjectCurves(Output& output) const;
