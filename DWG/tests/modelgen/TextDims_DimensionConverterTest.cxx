@@ -326,6 +326,24 @@ TEST(TextDimsAngularDimension, AnArcPointOnLineXMakesNoArc)
     EXPECT_NEAR(end.Y(), 1.0, 1e-9);
 }
 
+TEST(TextDimsAngularDimension, AnArcOfACircleWithinTheToleranceIsNone)
+{
+    // The lines of a damaged dimension meet near the origin, and its arc
+    // point lies 1e-134 from there: intersecting line x with that circle
+    // ran for minutes. It makes no arc, and nor does a circle of radius
+    // 1e-7.
+    const ModelData_Line2d x(ModelData_Point2d(8.839434591084813e-306, 3.933726960577244e-270),
+                             ModelData_Direction2d(0, 1));
+    const ModelData_Line2d y(ModelData_Point2d(0, 0), ModelData_Direction2d(1, 0));
+    for (const double radius : {1.3867040599306666e-134, 1e-7}) {
+        const ModelData_Circle2d circle(
+            ModelData_Axis2Placement2d(ModelData_Point2d(0, 0), ModelData_Direction2d::XDir(), true), radius);
+        const gp_Pnt2d end = MakeDimensionArc(circle, x, y, gp_Pnt2d(3.498498392681996e-164, radius));
+        EXPECT_EQ(end.X(), 0.0) << radius;
+        EXPECT_EQ(end.Y(), 0.0) << radius;
+    }
+}
+
 TEST(TextDimsAngleAroundCenter, InZeroToTwoPi)
 {
     EXPECT_DOUBLE_EQ(AngleAroundCenter(gp_XY(2, 1), gp_XY(1, 1)), 0.0);

@@ -181,6 +181,12 @@ gp_Pnt2d MakeDimensionArc(const ModelData_Circle2d& circle, const ModelData_Line
     if (circle.IsNull() || x.IsNull() || y.IsNull()) {
         return none;
     }
+    // A circle no larger than the tolerance of the intersections has no
+    // points that they can tell apart: Open CASCADE's intersector of a line
+    // and a circle of radius 1e-134 runs for minutes.
+    if (!(circle.Radius() > kTolerance)) {
+        return none;
+    }
     try {
         Geom2dAPI_InterCurveCurve onCircle(x.Data(), circle.Data(), kTolerance);
         if (onCircle.NbPoints() < 2) {
