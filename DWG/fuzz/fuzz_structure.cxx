@@ -133,8 +133,8 @@ public:
         d.insertionUnits = static_cast<uint16_t>(myIn.Below(25));
         d.measurement = static_cast<uint16_t>(myIn.Below(2));
         // The two spaces and a layer come first; the fuzzer chooses the rest.
-        d.Add(DWGTest_BlockHeaderImage(myVersion, Handle(0), "*Model_Space", Owned(), Ref()));
-        d.Add(DWGTest_BlockHeaderImage(myVersion, Handle(1), "*Paper_Space", Owned(), Ref()));
+        d.Add(BlockHeader(Handle(0), "*Model_Space"));
+        d.Add(BlockHeader(Handle(1), "*Paper_Space"));
         d.Add(DWGTest_LayerImage(myVersion, Handle(2), "0", static_cast<uint16_t>(myIn.Below(300))));
         for (uint32_t i = 3; i < myCount && !myIn.Done(); ++i) {
             DWGTest_ObjectImage image = Object(myIn.Flag() ? Handle(myIn.Below(myCount)) : Handle(i));
@@ -173,7 +173,8 @@ private:
     DWGTest_Owned Owned()
     {
         if (myIn.Below(4) == 0) {
-            return DWGTest_Owned::Range(Ref(), Ref());
+            const uint64_t first = Ref();
+            return DWGTest_Owned::Range(first, Ref());
         }
         DWGTest_Owned owned;
         const uint32_t n = myIn.Below(12);
@@ -197,13 +198,37 @@ private:
         return p;
     }
 
+    DWGTest_ObjectImage BlockHeader(uint64_t handle, const std::string& name)
+    {
+        const DWGTest_Owned owned = Owned();
+        return DWGTest_BlockHeaderImage(myVersion, handle, name, owned, Ref());
+    }
+
+    // The choices of an object are taken in the order its arguments are
+    // written, each into a variable of its own: the order in which a
+    // compiler evaluates the arguments of a call is its own, and one input
+    // must build one drawing whatever compiled the target.
     DWGTest_ObjectImage Object(uint64_t handle)
     {
         const int32_t v = myVersion;
         switch (myIn.Below(18)) {
-        case 0: return DWGTest_LineImage(v, handle, Common(), Point(), Point());
-        case 1: return DWGTest_CircleImage(v, handle, Common(), Point(), myIn.Number());
-        case 2: return DWGTest_ArcImage(v, handle, Common(), Point(), myIn.Number(), myIn.Number(), myIn.Number());
+        case 0: {
+            const DWGTest_EntityCommon c = Common();
+            const DWGTest_Point start = Point();
+            return DWGTest_LineImage(v, handle, c, start, Point());
+        }
+        case 1: {
+            const DWGTest_EntityCommon c = Common();
+            const DWGTest_Point centre = Point();
+            return DWGTest_CircleImage(v, handle, c, centre, myIn.Number());
+        }
+        case 2: {
+            const DWGTest_EntityCommon c = Common();
+            const DWGTest_Point centre = Point();
+            const double radius = myIn.Number();
+            const double start = myIn.Number();
+            return DWGTest_ArcImage(v, handle, c, centre, radius, start, myIn.Number());
+        }
         case 3: {
             const DWGTest_EntityCommon c = Common();
             const uint64_t block = Ref();
@@ -215,22 +240,48 @@ private:
             const DWGTest_EntityCommon c = Common();
             const uint64_t block = Ref();
             const DWGTest_Placement p = Placement();
-            return DWGTest_MInsertImage(v, handle, c, block, p, Small(40), Small(40), myIn.Number(), myIn.Number());
+            const uint16_t columns = Small(40);
+            const uint16_t rows = Small(40);
+            const double columnSpacing = myIn.Number();
+            return DWGTest_MInsertImage(v, handle, c, block, p, columns, rows, columnSpacing, myIn.Number());
         }
-        case 5: return DWGTest_BlockHeaderImage(v, handle, "B" + std::to_string(handle), Owned(), Ref());
+        case 5: return BlockHeader(handle, "B" + std::to_string(handle));
         case 6: {
             std::vector<std::pair<std::string, uint64_t>> entries;
             const uint32_t n = myIn.Below(6);
             for (uint32_t i = 0; i < n; ++i) {
-                entries.emplace_back("E" + std::to_string(myIn.Below(4)), Ref());
+                const std::string name = "E" + std::to_string(myIn.Below(4));
+                entries.emplace_back(name, Ref());
             }
             return DWGTest_DictionaryImage(v, handle, Ref(), entries);
         }
-        case 7: return DWGTest_Polyline2DImage(v, handle, Common(), Owned(), myIn.Flag());
-        case 8: return DWGTest_Vertex2DImage(v, handle, Common(), Point(), myIn.Flag() ? myIn.Number() : 0.0);
-        case 9: return DWGTest_PolylineMeshImage(v, handle, Common(), Small(6), Small(6), Owned());
-        case 10: return DWGTest_MeshVertexImage(v, myIn.Flag() ? 12 : 13, handle, Common(), Point());
-        case 11: return DWGTest_PolyfaceImage(v, handle, Common(), Small(8), Small(6), Owned());
+        case 7: {
+            const DWGTest_EntityCommon c = Common();
+            const DWGTest_Owned vertices = Owned();
+            return DWGTest_Polyline2DImage(v, handle, c, vertices, myIn.Flag());
+        }
+        case 8: {
+            const DWGTest_EntityCommon c = Common();
+            const DWGTest_Point point = Point();
+            return DWGTest_Vertex2DImage(v, handle, c, point, myIn.Flag() ? myIn.Number() : 0.0);
+        }
+        case 9: {
+            const DWGTest_EntityCommon c = Common();
+            const uint16_t m = Small(6);
+            const uint16_t n = Small(6);
+            return DWGTest_PolylineMeshImage(v, handle, c, m, n, Owned());
+        }
+        case 10: {
+            const uint16_t type = myIn.Flag() ? 12 : 13;
+            const DWGTest_EntityCommon c = Common();
+            return DWGTest_MeshVertexImage(v, type, handle, c, Point());
+        }
+        case 11: {
+            const DWGTest_EntityCommon c = Common();
+            const uint16_t vertices = Small(8);
+            const uint16_t faces = Small(6);
+            return DWGTest_PolyfaceImage(v, handle, c, vertices, faces, Owned());
+        }
         case 12: {
             const DWGTest_EntityCommon c = Common();
             std::array<int16_t, 4> indices;
@@ -283,7 +334,8 @@ private:
         }
         const uint32_t references = myIn.Below(10);
         for (uint32_t i = 0; i < references; ++i) {
-            image.Handles().WriteHandle(static_cast<uint8_t>(2 + myIn.Below(4)), Ref());
+            const uint8_t code = static_cast<uint8_t>(2 + myIn.Below(4));
+            image.Handles().WriteHandle(code, Ref());
         }
         return image;
     }
@@ -304,9 +356,11 @@ private:
                 }
                 break;
             }
-            case 1: // two entries swapped
-                std::swap(entries[myIn.Below(uint32_t(entries.size()))], entries[myIn.Below(uint32_t(entries.size()))]);
+            case 1: { // two entries swapped
+                const uint32_t first = myIn.Below(uint32_t(entries.size()));
+                std::swap(entries[first], entries[myIn.Below(uint32_t(entries.size()))]);
                 break;
+            }
             case 2: // an entry pointing into its object
                 entries[myIn.Below(uint32_t(entries.size()))].offsetAdjust = static_cast<int8_t>(myIn.Byte());
                 break;

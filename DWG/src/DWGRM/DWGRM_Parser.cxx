@@ -106,6 +106,7 @@ std::shared_ptr<DWGBase_Model> DWGRM_Parser::ParseView(Base_ProgressStatus& stat
     std::shared_ptr<DWGBase_Model> model = DWGRM_BuildModel(header, objects, dataStorage, measurement);
     report.timing.model = clock.Lap();
     model->codePage = ReadCodePage(view);
+    model->fileSize = view.Size();
     model->report = std::move(report);
     // The records point into the section's bytes, which go with the file
     // structure; what the objects keep of them is their own copy.

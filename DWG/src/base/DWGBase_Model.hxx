@@ -28,6 +28,10 @@ struct DWGBase_Model
     //! the file is too short to state one). R2000 texts are bytes of this
     //! code page; later versions store their texts as UTF-16.
     uint16_t codePage = 0;
+    //! The size in bytes of the file the model was read from (0 for a model
+    //! that no file gave). What the transfer may expand the model to is
+    //! bounded by it.
+    uint64_t fileSize = 0;
     //! Every parsed object, in ascending handle order.
     DWGBase_Vector<Base_Handle<DWGSchema_BaseEntity>> objects;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <ModelData_DrawingAngularDimension.hxx>
 #include <ModelData_DrawingCurveSet.hxx>
@@ -12,8 +13,10 @@
 #include <ModelData_TrimmedCurve2d.hxx>
 
 #include "DWGModelG_Geometry2d.hxx"
+#include "DWGModelG_OccurrenceBudget.hxx"
 #include "DimensionTransformer.hxx"
 #include "DrawingViewAccumulator.hxx"
+#include "LogCapture.hxx"
 
 using namespace morva;
 using namespace morva::internal;
@@ -214,4 +217,32 @@ TEST(DrawingViewAccumulatorTest, AngularDimensionsMoveAllFourPoints)
     EXPECT_EQ(dimension.FirstPoint(), ModelData_Point2d(6, 0));
     EXPECT_EQ(dimension.SecondPoint(), ModelData_Point2d(5, 1));
     EXPECT_EQ(dimension.ArcPoint(), ModelData_Point2d(6, 1));
+}
+
+// With a budget, each element takes its units on behalf of the object being
+// drawn: a curve one, a text one for itself and one for each 64 characters.
+// The first element that does not fit spends the budget, which names its
+// object once, and nothing is collected after it.
+TEST(DrawingViewAccumulatorTest, ElementsTakeTheirUnitsFromTheBudget)
+{
+    DWGModelG_OccurrenceBudget budget(0, 0);
+    ASSERT_TRUE(budget.Take(budget.Limit() - 5, 0, 1));
+    DrawingViewAccumulator accumulator(&budget);
+    const ModelData_Appearance red = Colour(1, 0, 0);
+    ModelData_DrawingText text;
+    text.SetText(Base_UTF16String(std::string(130, 'x')));
+    dwgtest::LogCapture log;
+    accumulator.SetSource(0x20);
+    accumulator.AddCurve(Segment(0, 0, 1, 0), Transform2d(), red, ModelData_DrawingLayer());
+    accumulator.AddText(text, Transform2d(), red, ModelData_DrawingLayer());
+    EXPECT_EQ(budget.Used(), budget.Limit() - 1);
+    accumulator.SetSource(0x21);
+    accumulator.AddText(text, Transform2d(), red, ModelData_DrawingLayer());
+    accumulator.AddCurve(Segment(0, 1, 1, 1), Transform2d(), red, ModelData_DrawingLayer());
+
+    EXPECT_TRUE(budget.IsSpent());
+    EXPECT_EQ(accumulator.BuildView().NumberOfElements(), 2u);
+    EXPECT_EQ(accumulator.DroppedCount(), 0u);
+    ASSERT_EQ(log.records.size(), 1u);
+    EXPECT_NE(log.records[0].message.find("DWG object 33 "), std::string::npos) << log.records[0].message;
 }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -209,9 +210,10 @@ TEST(HostileStructureTest, BlocksThatInsertTheNextTwiceAreDrawnWithinTheOccurren
     EXPECT_LT(result.time, std::chrono::seconds(10));
 
     // The walks went on until the budget was spent: a line and the two
-    // inserts beside it cost at most 3 x 41 units.
-    const DWGModelG_OccurrenceBudget budget(test.model.objects.size());
-    EXPECT_GE(CurveCount(result.drawing), budget.Limit() / (3 * 41));
+    // inserts beside it cost at most 3 x 41 units to place, and the line
+    // one more to draw.
+    const DWGModelG_OccurrenceBudget budget(test.model.objects.size(), test.model.fileSize);
+    EXPECT_GE(CurveCount(result.drawing), budget.Limit() / (3 * 41 + 1));
     EXPECT_LE(CurveCount(result.drawing), budget.Limit());
     EXPECT_GE(result.displayOrder.size(), budget.Limit() / (3 * 41));
     EXPECT_LE(result.displayOrder.size(), budget.Limit());
@@ -220,6 +222,32 @@ TEST(HostileStructureTest, BlocksThatInsertTheNextTwiceAreDrawnWithinTheOccurren
     // One warning for the drawing's budget and one for each display-order
     // walk's.
     EXPECT_EQ(log.records.size(), 3u);
+}
+
+// The budget's limit: four units per object and one per 16 bytes of the
+// file, the smaller of the two, and at least 400,000; a model that no file
+// gave has the minimum. Neither product can wrap.
+TEST(HostileStructureTest, TheBudgetIsBoundedByTheObjectsAndTheFileSize)
+{
+    struct Case
+    {
+        std::size_t objects;
+        uint64_t fileSize;
+        uint64_t limit;
+    };
+    const Case cases[] = {
+        {0, 0, 400000},
+        {1000, 50000, 400000},               // a small file: the minimum
+        {200000, uint64_t(10) << 20, 655360}, // objects of 52 bytes: the file's size
+        {200000, uint64_t(40) << 20, 800000}, // objects of 210 bytes: the objects
+        {10000000, 0, 400000},                 // no file
+        {std::numeric_limits<std::size_t>::max(), std::numeric_limits<uint64_t>::max(),
+         std::numeric_limits<uint64_t>::max() / 16},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DWGModelG_OccurrenceBudget(c.objects, c.fileSize).Limit(), c.limit)
+            << c.objects << " objects, " << c.fileSize << " bytes";
+    }
 }
 
 TEST(HostileStructureTest, APolyfaceMeshListingAnInsertBuildsFromItsOwnVerticesOnly)
@@ -265,11 +293,14 @@ TEST(HostileStructureTest, AWideExpansionIsDrawnUpToTheBudgetOneBlockAtATime)
     dwgtest::LogCapture log;
     const ModelData_Drawing drawing = test.Build();
 
-    // Model space takes a unit for each insert, each block two per line,
-    // until a block no longer fits.
-    const DWGModelG_OccurrenceBudget budget(test.model.objects.size());
-    const uint64_t blocks = (budget.Limit() - 1000) / 2000;
-    EXPECT_EQ(CurveCount(drawing), blocks * 1000);
+    // Model space takes a unit for each insert, each block two for each line
+    // it places and one for each line drawn, until the budget is spent: the
+    // last block entered draws the lines the budget still has room for.
+    const DWGModelG_OccurrenceBudget budget(test.model.objects.size(), test.model.fileSize);
+    const uint64_t left = budget.Limit() - 1000;
+    const uint64_t blocks = left / 3000;
+    const uint64_t partial = left % 3000 > 2000 ? left % 3000 - 2000 : 0;
+    EXPECT_EQ(CurveCount(drawing), blocks * 1000 + partial);
     EXPECT_EQ(log.records.size(), 2u);
 }
 

@@ -13,8 +13,10 @@
 #include <VisAlgo_DrawingBoundingBox.hxx>
 
 #include "DWGModelG_Geometry2d.hxx"
+#include "DWGModelG_OccurrenceBudget.hxx"
 #include "DWGModelG_ViewportProjector.hxx"
 #include "DWGSchema_Viewport.hxx"
+#include "LogCapture.hxx"
 
 using namespace morva;
 using namespace morva::internal;
@@ -444,7 +446,8 @@ TEST(ProxyView_ProjectViewports, SheetsReceiveViewsOfProductiveViewports)
     const DWGModelG_SheetSet added = {model, kept};
     const DWGModelG_RecordedViewports viewports = {
         {leftOut, &shows}, {kept, &shows}, {empty, &showsNothing}, {leftOut, &showsToo}, {kept, nullptr}};
-    DWGModelG_ProjectViewports(added, viewports, 1.0, drawing);
+    DWGModelG_OccurrenceBudget budget(0, 0);
+    DWGModelG_ProjectViewports(added, viewports, 1.0, drawing, budget);
 
     // The sheet left out by its own layout follows the sorted ones, once.
     ASSERT_EQ(drawing.NumberOfSheets(), 3u);
@@ -471,7 +474,92 @@ TEST(ProxyView_ProjectViewports, NothingWithoutTheModelSheet)
     SetUnitViewport(viewport);
     ModelData_Drawing drawing;
     drawing.AddSheet(model);
-    DWGModelG_ProjectViewports({model}, {{layout, &viewport}}, 1.0, drawing);
+    DWGModelG_OccurrenceBudget budget(0, 0);
+    DWGModelG_ProjectViewports({model}, {{layout, &viewport}}, 1.0, drawing, budget);
     EXPECT_EQ(drawing.NumberOfSheets(), 1u);
     EXPECT_EQ(layout.NumberOfViews(), 0u);
+}
+
+// Each viewport takes what it shows from the drawing's budget: here the
+// three curves of model space and its outline, seven units, of which the
+// budget has room for two viewports. The third and every viewport after it
+// are not projected, and one warning says so.
+TEST(ProxyView_ProjectViewports, ViewportsTakeWhatTheyShowFromTheBudget)
+{
+    const ModelData_DrawingSheet model =
+        Sheet("Model", Red(), Curves({Segment(0, 0, 10, 10), Segment(0, 10, 10, 0), Segment(0, 5, 10, 5)}));
+    ModelData_DrawingSheet layout;
+    layout.SetName(Base_UTF16String("Layout1"));
+    DWGSchema_Viewport viewport;
+    SetUnitViewport(viewport);
+    ModelData_Drawing drawing;
+    drawing.AddSheet(model);
+    DWGModelG_OccurrenceBudget budget(0, 0);
+    ASSERT_TRUE(budget.Take(budget.Limit() - 15, 0, 1));
+    dwgtest::LogCapture log;
+    DWGModelG_ProjectViewports({model, layout}, DWGModelG_RecordedViewports(4, {layout, &viewport}), 1.0, drawing,
+                               budget);
+    EXPECT_EQ(layout.NumberOfViews(), 2u);
+    EXPECT_EQ(budget.Used(), budget.Limit() - 1);
+    EXPECT_TRUE(budget.IsSpent());
+    EXPECT_EQ(log.records.size(), 1u);
+}
+
+// Viewports that show nothing take nothing from the budget, but all of them
+// together look at no more than 16 model-space elements per unit of it:
+// here 2,000 curves, looked at by 3,201 viewports that all show somewhere
+// else. The viewport that would look past that is named in one warning.
+TEST(ProxyView_ProjectViewports, ViewportsLookAtABoundedNumberOfElements)
+{
+    ModelData_DrawingCurveSet curves;
+    for (int i = 0; i < 2000; ++i) {
+        curves.AddCurve(Segment(0, i, 10, i));
+    }
+    const ModelData_DrawingSheet model = Sheet("Model", Red(), curves);
+    ModelData_DrawingSheet layout;
+    DWGSchema_Viewport elsewhere;
+    SetViewport(elsewhere, 50, 50, 100, 100, 1e6, 1e6, 100);
+    elsewhere.handle = 0x44;
+    ModelData_Drawing drawing;
+    drawing.AddSheet(model);
+    DWGModelG_OccurrenceBudget budget(0, 0);
+    ASSERT_EQ(budget.Limit() * kExaminedPerUnit / 2000, 3200u);
+    dwgtest::LogCapture log;
+    DWGModelG_ProjectViewports({model}, DWGModelG_RecordedViewports(3201, {layout, &elsewhere}), 1.0, drawing,
+                               budget);
+    EXPECT_EQ(layout.NumberOfViews(), 0u);
+    EXPECT_EQ(budget.Used(), 0u);
+    ASSERT_EQ(log.records.size(), 1u);
+    EXPECT_NE(log.records[0].message.find("DWG object 68 "), std::string::npos) << log.records[0].message;
+}
+
+// A viewport whose view is 1.76e307 times smaller than its outline takes a
+// line through its view centre past the largest double, where Open CASCADE
+// refuses to trim it. The line is left out of that view with one warning
+// naming the viewport, the point beside it is shown, and nothing is thrown
+// out of the projection (a damaged drawing found it).
+TEST(ProxyView_ProjectViewports, AnElementTheViewportCannotMapIsLeftOutOfItsView)
+{
+    ModelData_DrawingPointSet points;
+    points.AddPoint(ModelData_Point2d(0, 0));
+    const ModelData_DrawingSheet model = Sheet("Model", Red(), Curves({Segment(-50, -25, 50, 25)}), points);
+    ModelData_DrawingSheet layout;
+    layout.SetName(Base_UTF16String("Layout1"));
+    DWGSchema_Viewport viewport;
+    SetViewport(viewport, 50, 50, 100, 100, 0, 0, 100 / 1.76e307);
+    viewport.handle = 0x45;
+    ModelData_Drawing drawing;
+    drawing.AddSheet(model);
+    DWGModelG_OccurrenceBudget budget(0, 0);
+    dwgtest::LogCapture log;
+    ASSERT_NO_THROW(DWGModelG_ProjectViewports({model, layout}, {{layout, &viewport}}, 1.0, drawing, budget));
+    ASSERT_EQ(layout.NumberOfViews(), 1u);
+    std::size_t shownPoints = 0;
+    for (const ModelData_DrawingElement& element : layout.View(0).Elements()) {
+        const ModelData_DrawingPointSet set(element);
+        shownPoints += set.IsNull() ? 0 : set.NumberOfPoints();
+    }
+    EXPECT_EQ(shownPoints, 1u);
+    ASSERT_EQ(log.records.size(), 1u);
+    EXPECT_NE(log.records[0].message.find("DWG object 69 "), std::string::npos) << log.records[0].message;
 }

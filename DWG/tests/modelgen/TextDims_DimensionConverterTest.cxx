@@ -306,6 +306,44 @@ TEST(TextDimsAngularDimension, ArcMissingALineEndsAtTheOrigin)
     EXPECT_EQ(missed.Y(), 0.0);
 }
 
+TEST(TextDimsAngularDimension, AnArcPointOnLineXMakesNoArc)
+{
+    // Line x meets the circle of radius 1 about (5, 0) at (4, 0) and (6, 0);
+    // an arc point where it meets it, or elsewhere on it, leaves no circle
+    // through the three points.
+    const ModelData_Circle2d circle(
+        ModelData_Axis2Placement2d(ModelData_Point2d(5, 0), ModelData_Direction2d::XDir(), true), 1.0);
+    const ModelData_Line2d x(ModelData_Point2d(0, 0), ModelData_Direction2d(1, 0));
+    const ModelData_Line2d y(ModelData_Point2d(5, -5), ModelData_Direction2d(0, 1));
+    for (const double arcX : {4.0, 6.0, 5.0, 9.0}) {
+        const gp_Pnt2d end = MakeDimensionArc(circle, x, y, gp_Pnt2d(arcX, 0));
+        EXPECT_EQ(end.X(), 0.0) << arcX;
+        EXPECT_EQ(end.Y(), 0.0) << arcX;
+    }
+    // Off line x, the arc meets line y where the circle does.
+    const gp_Pnt2d end = MakeDimensionArc(circle, x, y, gp_Pnt2d(5, 1));
+    EXPECT_NEAR(end.X(), 5.0, 1e-9);
+    EXPECT_NEAR(end.Y(), 1.0, 1e-9);
+}
+
+TEST(TextDimsAngularDimension, AnArcOfACircleWithinTheToleranceIsNone)
+{
+    // The lines of a damaged dimension meet near the origin, and its arc
+    // point lies 1e-134 from there: intersecting line x with that circle
+    // ran for minutes. It makes no arc, and nor does a circle of radius
+    // 1e-7.
+    const ModelData_Line2d x(ModelData_Point2d(8.839434591084813e-306, 3.933726960577244e-270),
+                             ModelData_Direction2d(0, 1));
+    const ModelData_Line2d y(ModelData_Point2d(0, 0), ModelData_Direction2d(1, 0));
+    for (const double radius : {1.3867040599306666e-134, 1e-7}) {
+        const ModelData_Circle2d circle(
+            ModelData_Axis2Placement2d(ModelData_Point2d(0, 0), ModelData_Direction2d::XDir(), true), radius);
+        const gp_Pnt2d end = MakeDimensionArc(circle, x, y, gp_Pnt2d(3.498498392681996e-164, radius));
+        EXPECT_EQ(end.X(), 0.0) << radius;
+        EXPECT_EQ(end.Y(), 0.0) << radius;
+    }
+}
+
 TEST(TextDimsAngleAroundCenter, InZeroToTwoPi)
 {
     EXPECT_DOUBLE_EQ(AngleAroundCenter(gp_XY(2, 1), gp_XY(1, 1)), 0.0);

@@ -243,6 +243,38 @@ DWGTest_ObjectImage DWGTest_ArcImage(int32_t v, uint64_t handle, const DWGTest_E
     return image;
 }
 
+DWGTest_ObjectImage DWGTest_EllipseImage(int32_t v, uint64_t handle, const DWGTest_EntityCommon& common,
+                                         DWGTest_Point centre, DWGTest_Point majorAxis, DWGTest_Point extrusion,
+                                         double axisRatio, double start, double end)
+{
+    DWGTest_ObjectImage image = EntityImage(v, 35, handle, common);
+    DWGTest_BitWriter& d = image.Data();
+    WritePoint(d, centre);
+    WritePoint(d, majorAxis);
+    WritePoint(d, extrusion);
+    d.WriteBitDouble(axisRatio).WriteBitDouble(start).WriteBitDouble(end);
+    return image;
+}
+
+DWGTest_ObjectImage DWGTest_ComplexEntityImage(int32_t v, uint16_t type, uint64_t handle,
+                                               const DWGTest_EntityCommon& common,
+                                               const std::vector<DWGTest_ComplexArc>& arcs)
+{
+    DWGTest_ObjectImage image = EntityImage(v, type, handle, common);
+    DWGTest_BitWriter& d = image.Data();
+    d.WriteBitLong(0).WriteBitLong(0).WriteBitLong(0); // the first group: no segments, no arcs
+    d.WriteBitLong(0).WriteBitLong(0);                 // the second: no segments
+    d.WriteBitLong(static_cast<uint32_t>(arcs.size()));
+    for (const DWGTest_ComplexArc& arc : arcs) {
+        WritePoint(d, arc.centre);
+        WritePoint(d, arc.normal);
+        d.WriteBitDouble(arc.radius);
+        WritePoint(d, arc.start);
+        d.WriteBitDouble(arc.sweep);
+    }
+    return image;
+}
+
 DWGTest_ObjectImage DWGTest_InsertImage(int32_t v, uint64_t handle, const DWGTest_EntityCommon& common,
                                         uint64_t block, const DWGTest_Placement& placement,
                                         const std::optional<DWGTest_Owned>& attributes)
@@ -255,6 +287,18 @@ DWGTest_ObjectImage DWGTest_InsertImage(int32_t v, uint64_t handle, const DWGTes
         DWGTest_WriteOwned(image, *attributes, 3);
         image.Handles().WriteHandle(3, 0); // sequence end
     }
+    return image;
+}
+
+DWGTest_ObjectImage DWGTest_BlockReferenceImage(int32_t v, uint16_t type, uint64_t handle,
+                                                const DWGTest_EntityCommon& common, uint64_t block,
+                                                uint64_t associated, const DWGTest_Placement& placement)
+{
+    DWGTest_ObjectImage image = EntityImage(v, type, handle, common);
+    WritePlacement(image.Data(), placement);
+    image.Handles().WriteHandle(5, block);
+    image.Data().WriteBit(false); // no attributes
+    image.Handles().WriteHandle(5, associated);
     return image;
 }
 
@@ -337,6 +381,85 @@ DWGTest_ObjectImage DWGTest_FaceRecordImage(int32_t v, uint64_t handle, const DW
     DWGTest_ObjectImage image = EntityImage(v, 14, handle, common);
     for (int16_t index : indices) {
         image.Data().WriteBitShort(static_cast<uint16_t>(index));
+    }
+    return image;
+}
+
+DWGTest_ObjectImage DWGTest_HatchImage(int32_t v, uint16_t type, uint64_t handle,
+                                       const DWGTest_EntityCommon& common,
+                                       const std::vector<std::vector<DWGTest_Point>>& paths,
+                                       const DWGTest_HatchPattern& pattern)
+{
+    DWGTest_ObjectImage image = EntityImage(v, type, handle, common);
+    DWGTest_BitWriter& d = image.Data();
+    DWGTest_BitWriter& s = image.Strings();
+    if (Version::Since(v, Version::kR2007)) {
+        d.WriteBitLong(0).WriteBitLong(0).WriteBitDouble(0).WriteBitDouble(0); // no gradient
+        d.WriteBitLong(0).WriteBitDouble(0).WriteBitLong(0);                   // ... and no colours
+        s.WriteText("");
+    }
+    d.WriteBitDouble(0).Write3BitDouble(0, 0, 1); // elevation, extrusion
+    s.WriteText(pattern.solid ? "SOLID" : "ANSI31");
+    d.WriteBit(pattern.solid).WriteBit(false); // not associative
+    d.WriteBitLong(static_cast<uint32_t>(paths.size()));
+    for (const std::vector<DWGTest_Point>& path : paths) {
+        if (path.empty()) {
+            d.WriteBitLong(0x01).WriteBitLong(0); // an external edge path without edges
+        } else {
+            d.WriteBitLong(0x02).WriteBit(false).WriteBit(true); // a polyline without bulges, closed
+            d.WriteBitLong(static_cast<uint32_t>(path.size()));
+            for (const DWGTest_Point& p : path) {
+                d.WriteRawDouble(p.x).WriteRawDouble(p.y);
+            }
+        }
+        d.WriteBitLong(0); // no boundary objects
+    }
+    d.WriteBitShort(0).WriteBitShort(1); // normal style, predefined
+    if (!pattern.solid) {
+        d.WriteBitDouble(pattern.angle).WriteBitDouble(pattern.scale).WriteBit(pattern.doubled);
+        d.WriteBitShort(0); // no pattern lines
+    }
+    d.WriteBitLong(0); // no seed points
+    return image;
+}
+
+DWGTest_ObjectImage DWGTest_DiameterDimensionImage(int32_t v, uint64_t handle, const DWGTest_EntityCommon& common,
+                                                   uint64_t block, DWGTest_Point first, DWGTest_Point second)
+{
+    DWGTest_ObjectImage image = EntityImage(v, 26, handle, common);
+    DWGTest_BitWriter& d = image.Data();
+    if (Version::Since(v, Version::kR2010)) {
+        d.WriteRawChar(0); // class version
+    }
+    d.Write3BitDouble(0, 0, 1);                 // extrusion
+    d.WriteRawDouble(0).WriteRawDouble(0);      // text midpoint
+    d.WriteBitDouble(0).WriteRawChar(0);        // elevation, flags
+    image.Strings().WriteText("");              // no user text
+    d.WriteBitDouble(0).WriteBitDouble(0);      // text rotation, horizontal direction
+    d.Write3BitDouble(1, 1, 1).WriteBitDouble(0); // insertion scale and rotation
+    d.WriteBitShort(5).WriteBitShort(1).WriteBitDouble(1.0); // attachment, line spacing
+    d.WriteBitDouble(-1.0);                     // measured from the points
+    if (Version::Since(v, Version::kR2007)) {
+        d.WriteBit(false).WriteBit(false).WriteBit(false);
+    }
+    d.WriteRawDouble(0).WriteRawDouble(0); // clone insertion point
+    image.Handles().WriteHandle(5, 0).WriteHandle(5, block); // style, block
+    WritePoint(d, first);
+    WritePoint(d, second);
+    d.WriteBitDouble(0); // leader length
+    return image;
+}
+
+DWGTest_ObjectImage DWGTest_SortentsTableImage(int32_t v, uint16_t type, uint64_t handle, uint64_t block,
+                                               const std::vector<std::pair<uint64_t, uint64_t>>& entries)
+{
+    DWGTest_ObjectImage image(v, type, handle);
+    DWGTest_WriteObjectPrelude(image, block);
+    image.Data().WriteBitLong(static_cast<uint32_t>(entries.size()));
+    image.Handles().WriteHandle(4, block);
+    for (const auto& [sortHandle, entity] : entries) {
+        image.Data().WriteHandle(0, sortHandle);
+        image.Handles().WriteHandle(4, entity);
     }
     return image;
 }

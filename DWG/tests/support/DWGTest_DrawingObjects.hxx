@@ -77,6 +77,27 @@ DWGTest_ObjectImage DWGTest_CircleImage(int32_t version, uint64_t handle, const 
 DWGTest_ObjectImage DWGTest_ArcImage(int32_t version, uint64_t handle, const DWGTest_EntityCommon& common,
                                      DWGTest_Point centre, double radius, double startAngle, double endAngle);
 
+//! An ellipse about centre, majorAxis from it, seen along extrusion, from
+//! start to end parameter.
+DWGTest_ObjectImage DWGTest_EllipseImage(int32_t version, uint64_t handle, const DWGTest_EntityCommon& common,
+                                         DWGTest_Point centre, DWGTest_Point majorAxis, DWGTest_Point extrusion,
+                                         double axisRatio, double start, double end);
+
+//! An arc of a complex entity's group.
+struct DWGTest_ComplexArc
+{
+    DWGTest_Point centre;
+    DWGTest_Point normal{0.0, 0.0, 1.0};
+    double radius = 1.0;
+    DWGTest_Point start;
+    double sweep = 0.0;
+};
+//! A complex entity (of the class numbered type) whose first group is empty
+//! and whose second holds the arcs.
+DWGTest_ObjectImage DWGTest_ComplexEntityImage(int32_t version, uint16_t type, uint64_t handle,
+                                               const DWGTest_EntityCommon& common,
+                                               const std::vector<DWGTest_ComplexArc>& arcs);
+
 //! Where an insert places its block.
 struct DWGTest_Placement
 {
@@ -88,6 +109,11 @@ struct DWGTest_Placement
 DWGTest_ObjectImage DWGTest_InsertImage(int32_t version, uint64_t handle, const DWGTest_EntityCommon& common,
                                         uint64_t block, const DWGTest_Placement& placement = {},
                                         const std::optional<DWGTest_Owned>& attributes = std::nullopt);
+//! A block reference (of the class numbered type) placing block, with the
+//! object it names as its associated viewport.
+DWGTest_ObjectImage DWGTest_BlockReferenceImage(int32_t version, uint16_t type, uint64_t handle,
+                                                const DWGTest_EntityCommon& common, uint64_t block,
+                                                uint64_t associated, const DWGTest_Placement& placement = {});
 DWGTest_ObjectImage DWGTest_MInsertImage(int32_t version, uint64_t handle, const DWGTest_EntityCommon& common,
                                          uint64_t block, const DWGTest_Placement& placement, uint16_t columns,
                                          uint16_t rows, double columnSpacing, double rowSpacing);
@@ -109,6 +135,29 @@ DWGTest_ObjectImage DWGTest_MeshVertexImage(int32_t version, uint16_t type, uint
 //! A polyface face record: 1-based vertex indices, negative for hidden edges.
 DWGTest_ObjectImage DWGTest_FaceRecordImage(int32_t version, uint64_t handle, const DWGTest_EntityCommon& common,
                                             const std::array<int16_t, 4>& indices);
+//! A hatch (of the class numbered type) of one polyline path per vertex
+//! list, closed; an empty list gives an edge path without edges. Solid, or
+//! the predefined pattern ANSI31 at the angle and scale, doubled or not.
+struct DWGTest_HatchPattern
+{
+    bool solid = false;
+    double angle = 0.0;
+    double scale = 1.0;
+    bool doubled = false;
+};
+DWGTest_ObjectImage DWGTest_HatchImage(int32_t version, uint16_t type, uint64_t handle,
+                                       const DWGTest_EntityCommon& common,
+                                       const std::vector<std::vector<DWGTest_Point>>& paths,
+                                       const DWGTest_HatchPattern& pattern = {});
+//! A diameter dimension across the chord from first to second, drawn from
+//! block (its lines and texts).
+DWGTest_ObjectImage DWGTest_DiameterDimensionImage(int32_t version, uint64_t handle,
+                                                   const DWGTest_EntityCommon& common, uint64_t block,
+                                                   DWGTest_Point first, DWGTest_Point second);
+//! The sort table (of the class numbered type) of block: (sort handle,
+//! entity) pairs.
+DWGTest_ObjectImage DWGTest_SortentsTableImage(int32_t version, uint16_t type, uint64_t handle, uint64_t block,
+                                               const std::vector<std::pair<uint64_t, uint64_t>>& entries);
 //! A paper-space viewport of width x height at centre showing model space
 //! around viewCentre, viewHeight high.
 DWGTest_ObjectImage DWGTest_ViewportImage(int32_t version, uint64_t handle, const DWGTest_EntityCommon& common,

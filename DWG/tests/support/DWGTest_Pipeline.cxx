@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -75,6 +76,39 @@ struct RemoveAtExit
     ~RemoveAtExit() { std::remove(InputPath().c_str()); }
 } theRemoveAtExit;
 
+// A line "Name:   N kB" of the process's status, in bytes; 0 when the system
+// gives none.
+std::size_t StatusBytes(const char* name)
+{
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) {
+        return 0;
+    }
+    std::size_t bytes = 0;
+    char line[256];
+    const std::size_t length = std::strlen(name);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, name, length) == 0 && line[length] == ':') {
+            bytes = std::strtoull(line + length + 1, nullptr, 10) * 1024;
+            break;
+        }
+    }
+    std::fclose(status);
+    return bytes;
+}
+
+// Starts the process's peak of resident memory anew from what it holds now;
+// false when the system cannot.
+bool ResetResidentPeak()
+{
+    FILE* refs = std::fopen("/proc/self/clear_refs", "w");
+    if (!refs) {
+        return false;
+    }
+    const bool reset = std::fputs("5", refs) >= 0;
+    return std::fclose(refs) == 0 && reset;
+}
+
 // Time and peak memory of what runs between construction and Finish.
 class Measure
 {
@@ -82,6 +116,8 @@ public:
     Measure() : myBefore(Base_MemoryStatistics::CurrentBytes())
     {
         Base_MemoryStatistics::ResetPeak();
+        myResidentMeasured = ResetResidentPeak();
+        myResidentBefore = StatusBytes("VmRSS");
         myStart = std::chrono::steady_clock::now();
     }
     void Finish(DWGTest_Run& run) const
@@ -89,10 +125,14 @@ public:
         run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - myStart).count();
         const std::size_t peak = Base_MemoryStatistics::PeakBytes();
         run.peakBytes = peak > myBefore ? peak - myBefore : 0;
+        const std::size_t resident = myResidentMeasured ? StatusBytes("VmHWM") : 0;
+        run.peakResidentBytes = resident > myResidentBefore ? resident - myResidentBefore : 0;
     }
 
 private:
     std::size_t myBefore;
+    bool myResidentMeasured = false;
+    std::size_t myResidentBefore = 0;
     std::chrono::steady_clock::time_point myStart;
 };
 
@@ -140,6 +180,7 @@ DWGTest_Run DWGTest_RunPipeline(const std::vector<uint8_t>& bytes, bool readDraw
                 run.model = reader.Model();
                 ModelData_Model model;
                 run.transferred = reader.Transfer(model);
+                run.drawing = model.Drawing();
                 if (run.transferred) {
                     BuildEveryPart builder;
                     model.Accept(builder);

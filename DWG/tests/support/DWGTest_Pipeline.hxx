@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include <ModelData_Drawing.hxx>
+
 #include "DWGBase_Model.hxx"
 
 namespace dwgtest {
@@ -22,8 +24,15 @@ struct DWGTest_Run
     //! Peak of what was held through the SDK's allocator, above what was held
     //! before the run.
     std::size_t peakBytes = 0;
+    //! Peak of the process's resident memory, above what it held before the
+    //! run: everything the run allocated (Open CASCADE's and the standard
+    //! library's memory too) and the file's pages. 0 where the system cannot
+    //! restart the peak.
+    std::size_t peakResidentBytes = 0;
     //! The parsed model of a read that gave one.
     std::shared_ptr<morva::internal::DWGBase_Model> model;
+    //! The drawing of a transfer that made one.
+    morva::ModelData_Drawing drawing{nullptr};
 };
 
 //! The most memory a read or transfer of a file of this size may take, as

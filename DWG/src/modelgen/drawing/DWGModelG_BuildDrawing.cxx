@@ -111,12 +111,13 @@ ModelData_Drawing& DWGModelG_BuildDrawing(const DWGModelG_DrawingBuildParameters
 
     const ModelTables tables(model);
     const DWGModelG_SortTableIndex sortTables = IndexSortTables(tables.sortTables);
-    DWGModelG_DisplayOrderExtractor extractor(sortTables, model.objects.size());
+    DWGModelG_DisplayOrderExtractor extractor(sortTables, model.objects.size(), model.fileSize);
     if (model.modelSpace) {
         model.modelSpace->Accept(extractor);
     }
 
-    DWGModelG_DrawingConverterState state(model.measurement, parameters.lengthScale, model.objects.size());
+    DWGModelG_DrawingConverterState state(model.measurement, parameters.lengthScale, model.objects.size(),
+                                          model.fileSize);
     state.codePage = model.codePage;
     state.displayOrder = extractor.TakeDisplayOrder();
 
@@ -134,7 +135,8 @@ ModelData_Drawing& DWGModelG_BuildDrawing(const DWGModelG_DrawingBuildParameters
 
     // Model space as the paper-space viewports show it.
     if (!state.recordedViewports.empty()) {
-        DWGModelG_ProjectViewports(state.addedSheets, state.recordedViewports, state.lengthScale, drawing);
+        DWGModelG_ProjectViewports(state.addedSheets, state.recordedViewports, state.lengthScale, drawing,
+                                   state.occurrences);
     }
     return drawing;
 }

@@ -63,8 +63,10 @@ ModelData_DrawingArcLengthDimension ConvertArcLengthDimension(const DWGSchema_Ar
 
 //! Where the arc of an angular dimension ends on line y: the arc of the
 //! circle through the two points where line x meets it and the arc point,
-//! cut with line y. (0, 0) when line x meets the circle fewer than twice or
-//! the arc misses line y.
+//! cut with line y. (0, 0) when the circle's radius is not above the
+//! intersection tolerance (1e-7), line x meets the circle fewer than twice,
+//! the arc point lies on line x (no circle runs through the three points)
+//! or the arc misses line y.
 gp_Pnt2d MakeDimensionArc(const ModelData_Circle2d& circle, const ModelData_Line2d& x, const ModelData_Line2d& y,
                           const gp_Pnt2d& arcPoint);
 

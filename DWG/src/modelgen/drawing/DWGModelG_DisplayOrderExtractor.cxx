@@ -171,6 +171,12 @@ void DWGModelG_DisplayOrderExtractor::VisitLeave(const DWGSchema_Insert&)
 
 bool DWGModelG_DisplayOrderExtractor::VisitEnter(const DWGSchema_BlockHeader& object)
 {
+    // A spent budget takes nothing more: the block's entities are not even
+    // keyed, or every insert after the budget was spent would still sort
+    // its block.
+    if (myBudget.IsSpent()) {
+        return false;
+    }
     // The sort key of every entity: the one the block's sort table gives
     // (the first when it lists an entity twice), else the entity's handle.
     std::vector<std::pair<uint64_t, const DWGSchema_BaseEntity*>> keyed;

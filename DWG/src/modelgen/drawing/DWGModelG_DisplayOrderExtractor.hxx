@@ -26,9 +26,11 @@ using DWGModelG_SortTableIndex =
 class DWGModelG_DisplayOrderExtractor : public DWGBase_VoidVisitor<1>
 {
 public:
-    //! objectCount: the number of parsed objects, which sizes the budget.
-    explicit DWGModelG_DisplayOrderExtractor(const DWGModelG_SortTableIndex& sortTables, std::size_t objectCount = 0)
-        : mySortTables(sortTables), myBudget(objectCount)
+    //! objectCount and fileSize: the number of parsed objects and the size
+    //! of their file, which size the budget.
+    explicit DWGModelG_DisplayOrderExtractor(const DWGModelG_SortTableIndex& sortTables, std::size_t objectCount = 0,
+                                             uint64_t fileSize = 0)
+        : mySortTables(sortTables), myBudget(objectCount, fileSize)
     {}
 
     using DWGBase_VoidVisitor<1>::operator();

@@ -28,9 +28,11 @@ class DWGSchema_Viewport;
 class DWGModelG_DrawingConverterState
 {
 public:
-    //! objectCount: the number of parsed objects, which sizes the budget.
-    DWGModelG_DrawingConverterState(uint32_t measurement, double lengthScale, std::size_t objectCount = 0)
-        : measurement(measurement), lengthScale(lengthScale), occurrences(objectCount)
+    //! objectCount and fileSize: the number of parsed objects and the size
+    //! of their file, which size the budget.
+    DWGModelG_DrawingConverterState(uint32_t measurement, double lengthScale, std::size_t objectCount = 0,
+                                    uint64_t fileSize = 0)
+        : measurement(measurement), lengthScale(lengthScale), occurrences(objectCount, fileSize)
     {}
 
     std::unordered_set<ModelData_DrawingSheet, Base_HandleHash> addedSheets;

@@ -116,7 +116,7 @@ bool SplineIsFlat(const DWGSchema_Spline& spline)
 
 DWGModelG_DrawingStructureConverter::DWGModelG_DrawingStructureConverter(DWGModelG_LayoutContext& context,
                                                                          ModelData_AppearanceRepository& repository)
-    : myContext(&context), myRepository(&repository)
+    : myContext(&context), myAccumulator(&context.state->occurrences), myRepository(&repository)
 {
     myTransforms.emplace_back();
 }
@@ -187,6 +187,7 @@ template <typename Conversion>
 void DWGModelG_DrawingStructureConverter::Guarded(const DWGSchema_Object& entity, Conversion&& conversion)
 {
     const std::size_t dropped = myAccumulator.DroppedCount();
+    myAccumulator.SetSource(entity.handle);
     try {
         conversion();
     } catch (const Standard_Failure& failure) {
@@ -448,57 +449,56 @@ void DWGModelG_DrawingStructureConverter::AddDimension(ModelData_DrawingDimensio
     myAccumulator.AddDimension(dimension, Top(), appearance, layer);
 }
 
-void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_ArcDimension& object)
+template <typename Conversion>
+void DWGModelG_DrawingStructureConverter::ConvertDimension(const DWGSchema_Dimension& object, Conversion&& conversion)
 {
     Guarded(object, [&] {
-        if (!IsConstraintDimension(object)) {
-            AddDimension(ConvertArcLengthDimension(object, Scale()), object);
+        if (IsConstraintDimension(object)) {
+            return;
         }
+        // A dimension reads the entities of its block (its text, arrowheads,
+        // tolerances, lines): many dimensions naming one large block would
+        // cost their product, so the block's entities are taken from the
+        // budget for each dimension drawn.
+        if (object.block && !object.block->children.empty()
+            && !myContext->state->occurrences.Take(object.block->children.size(), 0, object.handle)) {
+            return;
+        }
+        AddDimension(conversion(), object);
     });
+}
+
+void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_ArcDimension& object)
+{
+    ConvertDimension(object, [&] { return ConvertArcLengthDimension(object, Scale()); });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionAligned& object)
 {
-    Guarded(object, [&] {
-        if (!IsConstraintDimension(object)) {
-            AddDimension(ConvertAlignedDimension(object, Scale()), object);
-        }
-    });
+    ConvertDimension(object, [&] { return ConvertAlignedDimension(object, Scale()); });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionAngular2Line& object)
 {
-    Guarded(object, [&] {
-        if (!IsConstraintDimension(object)) {
-            AddDimension(ConvertAngularDimension(object, Scale()), object);
-        }
-    });
+    ConvertDimension(object, [&] { return ConvertAngularDimension(object, Scale()); });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionLinear& object)
 {
-    Guarded(object, [&] {
-        if (!IsConstraintDimension(object)) {
-            AddDimension(ConvertLinearDimension(object, Scale()), object);
-        }
-    });
+    ConvertDimension(object, [&] { return ConvertLinearDimension(object, Scale()); });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionRadius& object)
 {
-    Guarded(object, [&] {
-        if (!IsConstraintDimension(object)) {
-            AddDimension(ConvertRadialDimension(object, Scale()), object);
-        }
-    });
+    ConvertDimension(object, [&] { return ConvertRadialDimension(object, Scale()); });
 }
 
 void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionDiameter& object)
 {
-    Guarded(object, [&] {
-        if (IsConstraintDimension(object) || !object.block || object.block->children.empty()) {
-            return;
-        }
+    if (!object.block || object.block->children.empty()) {
+        return;
+    }
+    ConvertDimension(object, [&] {
         DWGBase_Vector<const DWGSchema_Line*> lines;
         DWGBase_Vector<const DWGSchema_MText*> texts;
         for (const DWGSchema_Object* child : object.block->children) {
@@ -508,7 +508,7 @@ void DWGModelG_DrawingStructureConverter::operator()(const DWGSchema_DimensionDi
                 texts.push_back(text);
             }
         }
-        AddDimension(ConvertDiametricDimension(object, lines, texts, Scale()), object);
+        return ConvertDiametricDimension(object, lines, texts, Scale());
     });
 }
 

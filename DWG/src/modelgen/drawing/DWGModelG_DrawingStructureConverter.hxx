@@ -5,9 +5,10 @@
 // in the XY plane becomes curves, points, texts, hatches, dimensions or
 // leaders with its appearance and drawing layer, collected in the
 // accumulator. Paper-space viewports are recorded in the shared state, not
-// drawn. Every block entered takes its entities, and every insert its
-// attributes, from the occurrence budget of the shared state; once that is
-// spent, blocks and attributes are no longer drawn. An entity whose geometry
+// drawn. Every block entered takes its entities, every insert its
+// attributes and every dimension the entities of its block from the
+// occurrence budget of the shared state, and every element drawn its own
+// units; once that is spent, nothing more is drawn. An entity whose geometry
 // the SDK refuses while it is converted or placed is left out (what it added
 // before stays) and logged with its handle.
 #pragma once
@@ -31,6 +32,7 @@
 
 namespace morva::internal {
 
+class DWGSchema_Dimension;
 class DWGSchema_Object;
 
 class DWGModelG_DrawingStructureConverter : public DWGBase_VoidVisitor<1>
@@ -109,6 +111,10 @@ private:
     //! Dimensions on the layer of dynamic constraints are not drawn.
     static bool IsConstraintDimension(const DWGSchema_Object& dimension);
     void AddDimension(ModelData_DrawingDimension dimension, const DWGSchema_Object& entity);
+    //! Draws the dimension that the conversion makes, guarded, unless it is a
+    //! constraint or the budget no longer has the entities of its block.
+    template <typename Conversion>
+    void ConvertDimension(const DWGSchema_Dimension& object, Conversion&& conversion);
 
     //! The entity's appearance, shared through the repository. Entities in a
     //! row mostly look alike: the appearance of the last one is kept with

@@ -1,7 +1,9 @@
 #include "DWGModelG_ViewportProjector.hxx"
 
 #include <cmath>
+#include <string>
 
+#include <Base_Logger.hxx>
 #include <BndLib_Add2dCurve.hxx>
 #include <GCE2d_MakeSegment.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
@@ -15,7 +17,9 @@
 #include <VisAlgo_DrawingBoundingBox.hxx>
 #include <gp_Trsf2d.hxx>
 
+#include "DWGModelG_ElementUnits.hxx"
 #include "DWGModelG_Geometry2d.hxx"
+#include "DWGModelG_OccurrenceBudget.hxx"
 #include "DWGSchema_Viewport.hxx"
 
 namespace morva::internal {
@@ -69,15 +73,45 @@ void CollectCurve(const ModelData_Curve2d& curve, const ModelData_Appearance& ap
     Bnd_Box2d box = CurveBox(curve);
     if (IsUsableBox(box)) {
         elements.curves.push_back({box, curve, appearance});
+        ++elements.size;
     }
 }
 
 template <typename Record, typename Element>
-void CollectBoxed(const Element& element, const ModelData_Appearance& appearance, std::vector<Record>& records)
+void CollectBoxed(const Element& element, const ModelData_Appearance& appearance, std::vector<Record>& records,
+                  std::size_t& size)
 {
     Bnd_Box2d box = ElementBox(element);
     if (IsUsableBox(box)) {
         records.push_back({box, element, appearance});
+        size += DWGModelG_ElementUnits(element);
+    }
+}
+
+// Viewports whose elements are left out are logged, but not without end: a
+// badly damaged file would otherwise flood the log.
+constexpr std::size_t kLoggedLeftOut = 20;
+
+void LogElementsLeftOut(const DWGSchema_Viewport& viewport, const DWGModelG_ViewportProjector::Output& output)
+{
+    Base_Logger& logger = Base_Logger::GlobalInstance();
+    if (logger.CanAccept(Base_Logger::Warning)) {
+        const std::string message = "DWG object " + std::to_string(viewport.handle) + " leaves out "
+                                    + std::to_string(output.leftOut)
+                                    + " elements of model space: their geometry cannot be mapped into it ("
+                                    + (output.leftOutReason.empty() ? "no reason given" : output.leftOutReason) + ")";
+        logger.ForcedLog(Base_Logger::Warning, Base_UTF16String(message), MORVA_SOURCE_LOCATION);
+    }
+}
+
+void LogExaminedLeftOut(const DWGSchema_Viewport& viewport, uint64_t examined)
+{
+    Base_Logger& logger = Base_Logger::GlobalInstance();
+    if (logger.CanAccept(Base_Logger::Warning)) {
+        const std::string message = "DWG object " + std::to_string(viewport.handle)
+                                    + " is not projected, nor any viewport after it: the viewports have looked at "
+                                    + std::to_string(examined) + " units of model-space elements, the most they may";
+        logger.ForcedLog(Base_Logger::Warning, Base_UTF16String(message), MORVA_SOURCE_LOCATION);
     }
 }
 
@@ -109,12 +143,14 @@ DWGModelG_ViewportProjector::Elements DWGModelG_ViewportProjector::CollectElemen
                 }
             } else if (type == ModelData_DrawingPointSet::GetTypeId()) {
                 elements.pointSets.emplace_back(element);
+                elements.size += elements.pointSets.back().NumberOfPoints();
             } else if (type == ModelData_DrawingText::GetTypeId()) {
-                CollectBoxed(ModelData_DrawingText(element), appearance, elements.texts);
+                CollectBoxed(ModelData_DrawingText(element), appearance, elements.texts, elements.size);
             } else if (type == ModelData_DrawingHatch::GetTypeId()) {
-                CollectBoxed(ModelData_DrawingHatch(element), appearance, elements.hatches);
+                CollectBoxed(ModelData_DrawingHatch(element), appearance, elements.hatches, elements.size);
             } else if (type == ModelData_DrawingLinearDimension::GetTypeId()) {
-                CollectBoxed(ModelData_DrawingLinearDimension(element), appearance, elements.dimensions);
+                CollectBoxed(ModelData_DrawingLinearDimension(element), appearance, elements.dimensions,
+                             elements.size);
             }
         }
     }
@@ -274,6 +310,20 @@ void DWGModelG_ViewportProjector::ProjectPoints(Output& output) const
     }
 }
 
+template <typename Mapping>
+bool DWGModelG_ViewportProjector::Mapped(Output& output, Mapping&& mapping)
+{
+    try {
+        mapping();
+        return true;
+    } catch (const Standard_Failure& failure) {
+        ++output.leftOut;
+        const char* reason = failure.GetMessageString();
+        output.leftOutReason = reason ? reason : "";
+        return false;
+    }
+}
+
 void DWGModelG_ViewportProjector::ProjectCurves(Output& output) const
 {
     for (const CurveRecord& record : myElements->curves) {
@@ -282,8 +332,8 @@ void DWGModelG_ViewportProjector::ProjectCurves(Output& output) const
         if (where == ViewportClipFrame::Outside) {
             continue;
         }
-        const ModelData_Curve2d mapped = MapCurve(record.curve);
-        if (mapped.IsNull()) {
+        ModelData_Curve2d mapped;
+        if (!Mapped(output, [&] { mapped = MapCurve(record.curve); }) || mapped.IsNull()) {
             continue;
         }
         if (where == ViewportClipFrame::Inside) {
@@ -326,7 +376,10 @@ void DWGModelG_ViewportProjector::ProjectHatches(Output& output) const
         if (ClassifyCurveBox(myViewFrame, record.box, myTwist, kHatchThreshold) == ViewportClipFrame::Outside) {
             continue;
         }
-        ModelData_DrawingHatch copy = CopyHatch(record.element);
+        ModelData_DrawingHatch copy(nullptr);
+        if (!Mapped(output, [&] { copy = CopyHatch(record.element); })) {
+            continue;
+        }
         if (!copy.IsNull()) {
             output.hatches.Slot(record.appearance).push_back(copy);
         }
@@ -454,8 +507,27 @@ ModelData_DrawingView DWGModelG_ViewportProjector::MakeView(const Output& output
     return view;
 }
 
+std::size_t DWGModelG_ViewportProjector::Output::Units() const
+{
+    std::size_t units = points.NumberOfPoints();
+    for (const auto& [appearance, set] : curves.Entries()) {
+        units += set.NumberOfCurves();
+    }
+    const auto count = [&units](const auto& group) {
+        for (const auto& [appearance, elements] : group.Entries()) {
+            for (const auto& element : elements) {
+                units += DWGModelG_ElementUnits(element);
+            }
+        }
+    };
+    count(texts);
+    count(hatches);
+    count(dimensions);
+    return units;
+}
+
 void DWGModelG_ProjectViewports(const DWGModelG_SheetSet& addedSheets, const DWGModelG_RecordedViewports& viewports,
-                                double s, ModelData_Drawing& drawing)
+                                double s, ModelData_Drawing& drawing, DWGModelG_OccurrenceBudget& budget)
 {
     const Base_UTF16String modelName("Model");
     ModelData_DrawingSheet modelSheet(nullptr);
@@ -470,6 +542,10 @@ void DWGModelG_ProjectViewports(const DWGModelG_SheetSet& addedSheets, const DWG
     }
     DWGModelG_SheetSet inDrawing = addedSheets;
     const DWGModelG_ViewportProjector::Elements elements = DWGModelG_ViewportProjector::CollectElements(modelSheet);
+    // The limit is at most the largest 64-bit value over 16.
+    const uint64_t mostExamined = budget.Limit() * kExaminedPerUnit;
+    uint64_t examined = 0;
+    std::size_t loggedLeftOut = 0;
     for (const auto& [sheet, viewport] : viewports) {
         if (sheet.IsNull() || !viewport) {
             continue;
@@ -478,7 +554,21 @@ void DWGModelG_ProjectViewports(const DWGModelG_SheetSet& addedSheets, const DWG
         if (!projector.Setup(elements, *viewport, s)) {
             continue;
         }
-        const ModelData_DrawingView view = DWGModelG_ViewportProjector::MakeView(projector.Project());
+        // Many viewports over one large model space would cost their
+        // product: each looks at every element, and may show all of them.
+        if (elements.size > mostExamined - examined) {
+            LogExaminedLeftOut(*viewport, examined);
+            break;
+        }
+        examined += elements.size;
+        const DWGModelG_ViewportProjector::Output output = projector.Project();
+        if (output.leftOut > 0 && loggedLeftOut++ < kLoggedLeftOut) {
+            LogElementsLeftOut(*viewport, output);
+        }
+        if (!budget.Take(output.Units(), 0, viewport->handle)) {
+            break;
+        }
+        const ModelData_DrawingView view = DWGModelG_ViewportProjector::MakeView(output);
         if (view.IsNull() || view.NumberOfElements() == 0) {
             continue;
         }

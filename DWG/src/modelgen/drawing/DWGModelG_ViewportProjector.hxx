@@ -4,6 +4,8 @@
 // viewport.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -30,6 +32,7 @@
 namespace morva::internal {
 
 class DWGModelG_DrawingConverterState;
+class DWGModelG_OccurrenceBudget;
 class DWGSchema_Viewport;
 
 class DWGModelG_ViewportProjector
@@ -64,6 +67,10 @@ public:
         std::vector<TextRecord> texts;
         std::vector<HatchRecord> hatches;
         std::vector<DimensionRecord> dimensions;
+        //! What one projection looks at, in the budget's units: a unit for
+        //! each point and curve, DWGModelG_ElementUnits of each text, hatch
+        //! and dimension.
+        std::size_t size = 0;
     };
 
     //! Elements of one kind grouped by appearance (by content), the groups
@@ -102,6 +109,14 @@ public:
             return points.NumberOfPoints() == 0 && curves.IsEmpty() && texts.IsEmpty() && hatches.IsEmpty()
                    && dimensions.IsEmpty();
         }
+        //! The budget's units of what the viewport shows: a unit for each
+        //! point and curve, DWGModelG_ElementUnits of each other element.
+        std::size_t Units() const;
+
+        //! The curves and hatches that the SDK's geometry could not map into
+        //! the viewport, and what it said of the last.
+        std::size_t leftOut = 0;
+        std::string leftOutReason;
     };
 
     //! Collects every element of every view of the sheet, sorted by kind:
@@ -119,7 +134,8 @@ public:
 
     //! The elements seen through the viewport, mapped onto paper and
     //! clipped to its outline, with the outline itself when anything is
-    //! seen. Empty when Setup failed or was not run.
+    //! seen; an element the SDK cannot map is left out and counted. Empty
+    //! when Setup failed or was not run.
     Output Project() const;
 
     //! A new view holding the output: the curve sets, the point set when it
@@ -141,6 +157,12 @@ public:
     double Ratio() const noexcept { return myRatio; }
 
 private:
+    //! Runs the mapping of one element: false, with the element counted as
+    //! left out, when the SDK's geometry refuses it (Standard_Failure), as
+    //! it does for a curve that the viewport's scale takes past the largest
+    //! double.
+    template <typename Mapping>
+    static bool Mapped(Output& output, Mapping&& mapping);
     bool IsTwisted() const noexcept;
     void ProjectPoints(Output& output) const;
     void ProjectCurves(Output& output) const;
@@ -174,8 +196,12 @@ using DWGModelG_RecordedViewports = std::vector<std::pair<ModelData_DrawingSheet
 //! every recorded viewport, in order: each viewport that shows something
 //! adds a view to its sheet, and a sheet not yet among the added sheets is
 //! then appended to the drawing. Nothing happens without a "Model" sheet
-//! with views.
+//! with views. Each viewport takes what it shows from the budget, and all
+//! viewports together look at no more than kExaminedPerUnit model-space
+//! elements per unit of it: once either is spent, no further viewport is
+//! projected, and one warning (level 3) names the first left out.
+constexpr uint64_t kExaminedPerUnit = 16;
 void DWGModelG_ProjectViewports(const DWGModelG_SheetSet& addedSheets, const DWGModelG_RecordedViewports& viewports,
-                                double s, ModelData_Drawing& drawing);
+                                double s, ModelData_Drawing& drawing, DWGModelG_OccurrenceBudget& budget);
 
 } // namespace morva::internal

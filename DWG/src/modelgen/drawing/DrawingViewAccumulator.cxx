@@ -3,7 +3,9 @@
 #include <Standard_Failure.hxx>
 
 #include "DWGGGeom_TextConverter.hxx"
+#include "DWGModelG_ElementUnits.hxx"
 #include "DWGModelG_HatchConverter.hxx"
+#include "DWGModelG_OccurrenceBudget.hxx"
 #include "DWGModelG_LeaderConverter.hxx"
 #include "DWGModelG_TransformCurve2d.hxx"
 #include "DimensionTransformer.hxx"
@@ -61,6 +63,11 @@ bool DrawingViewAccumulator::Moved(Move&& move)
     }
 }
 
+bool DrawingViewAccumulator::Fits(std::size_t units)
+{
+    return !myBudget || myBudget->Take(units, 0, mySource);
+}
+
 void DrawingViewAccumulator::AddCurve(ModelData_Curve2d curve, const Transform2d& transform,
                                       const ModelData_Appearance& appearance, const ModelData_DrawingLayer& layer)
 {
@@ -72,14 +79,18 @@ void DrawingViewAccumulator::AddCurve(ModelData_Curve2d curve, const Transform2d
             return;
         }
     }
-    myCurves.Slot(DrawingGroupKey(appearance, layer)).AddCurve(curve);
+    if (Fits(1)) {
+        myCurves.Slot(DrawingGroupKey(appearance, layer)).AddCurve(curve);
+    }
 }
 
 void DrawingViewAccumulator::AddPoint(ModelData_Point2d point, const Transform2d& transform,
                                       const ModelData_Appearance& appearance, const ModelData_DrawingLayer& layer)
 {
     transform.Apply(point);
-    myPoints.Slot(DrawingGroupKey(appearance, layer)).AddPoint(point);
+    if (Fits(1)) {
+        myPoints.Slot(DrawingGroupKey(appearance, layer)).AddPoint(point);
+    }
 }
 
 void DrawingViewAccumulator::AddDimension(ModelData_DrawingDimension dimension, const Transform2d& transform,
@@ -98,7 +109,9 @@ void DrawingViewAccumulator::AddDimension(ModelData_DrawingDimension dimension, 
         })) {
         return;
     }
-    myDimensions.Slot(DrawingGroupKey(appearance, layer)).push_back(dimension);
+    if (Fits(DWGModelG_ElementUnits(dimension))) {
+        myDimensions.Slot(DrawingGroupKey(appearance, layer)).push_back(dimension);
+    }
 }
 
 void DrawingViewAccumulator::AddHatch(ModelData_DrawingHatch hatch, const Transform2d& transform,
@@ -110,7 +123,9 @@ void DrawingViewAccumulator::AddHatch(ModelData_DrawingHatch hatch, const Transf
     if (!Moved([&] { TransformHatch(hatch, transform); })) {
         return;
     }
-    myHatches.Slot(DrawingGroupKey(appearance, layer)).push_back(hatch);
+    if (Fits(DWGModelG_ElementUnits(hatch))) {
+        myHatches.Slot(DrawingGroupKey(appearance, layer)).push_back(hatch);
+    }
 }
 
 void DrawingViewAccumulator::AddText(ModelData_DrawingText text, const Transform2d& transform,
@@ -122,7 +137,9 @@ void DrawingViewAccumulator::AddText(ModelData_DrawingText text, const Transform
     if (!Moved([&] { DWGGGeom_TextConverter::TransformText(text, transform); })) {
         return;
     }
-    myTexts.Slot(DrawingGroupKey(appearance, layer)).push_back(text);
+    if (Fits(DWGModelG_ElementUnits(text))) {
+        myTexts.Slot(DrawingGroupKey(appearance, layer)).push_back(text);
+    }
 }
 
 void DrawingViewAccumulator::AddLeader(ModelData_DrawingLeader leader, const Transform2d& transform,
@@ -134,7 +151,9 @@ void DrawingViewAccumulator::AddLeader(ModelData_DrawingLeader leader, const Tra
     if (!Moved([&] { TransformDrawingLeader(leader, transform); })) {
         return;
     }
-    myLeaders.Slot(DrawingGroupKey(appearance, layer)).push_back(leader);
+    if (Fits(DWGModelG_ElementUnits(leader))) {
+        myLeaders.Slot(DrawingGroupKey(appearance, layer)).push_back(leader);
+    }
 }
 
 ModelData_DrawingView DrawingViewAccumulator::BuildView() const

@@ -4,10 +4,14 @@
 // point set; the other kinds are kept one by one. An element that the SDK's
 // geometry cannot move where the transform takes it (a radius or a point
 // beyond the largest double, a parameter range lost in rounding) is dropped
-// and counted.
+// and counted. With a budget, every element takes its units from it (a
+// unit for each curve and point, the units of DWGModelG_ElementUnits for
+// the other kinds) on behalf of the object being drawn: once the budget is
+// spent, nothing more is collected.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,10 +33,18 @@
 
 namespace morva::internal {
 
+class DWGModelG_OccurrenceBudget;
+
 class DrawingViewAccumulator
 {
 public:
-    DrawingViewAccumulator() = default;
+    //! Collects without a bound, or from the budget, which must outlive the
+    //! accumulator's use.
+    explicit DrawingViewAccumulator(DWGModelG_OccurrenceBudget* budget = nullptr) : myBudget(budget) {}
+
+    //! The handle of the object whose elements come next, which the budget
+    //! names when it is spent.
+    void SetSource(uint64_t handle) noexcept { mySource = handle; }
 
     //! Moves the curve by the transform (unless it is the identity) and adds
     //! it to the curve set of its group. Null curves, and curves that the
@@ -81,6 +93,8 @@ private:
     //! dropped, when the SDK's geometry refuses it (Standard_Failure).
     template <typename Move>
     bool Moved(Move&& move);
+    //! Takes the units from the budget, if any: false when it cannot.
+    bool Fits(std::size_t units);
 
     template <typename Value>
     class Group
@@ -127,6 +141,8 @@ private:
     Group<std::vector<ModelData_DrawingLeader>> myLeaders;
     std::size_t myDropped = 0;
     std::string myDropReason;
+    DWGModelG_OccurrenceBudget* myBudget = nullptr;
+    uint64_t mySource = 0;
 };
 
 } // namespace morva::internal
