@@ -56,25 +56,36 @@ private:
 };
 
 // The reader opens files by name: every run writes its bytes to one file of
-// this process, removed at exit.
-const std::string& InputPath()
+// this process, removed at exit. The file owns its name, so the name outlives
+// nothing that removes it.
+class InputFile
 {
-    static const std::string path = [] {
+public:
+    InputFile()
+    {
         char name[] = "/tmp/dwg_pipeline_XXXXXX";
         const int fd = mkstemp(name);
         if (fd < 0) {
             std::abort();
         }
         close(fd);
-        return std::string(name);
-    }();
-    return path;
-}
+        myPath = name;
+    }
+    ~InputFile() { std::remove(myPath.c_str()); }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
 
-struct RemoveAtExit
+    const std::string& Path() const noexcept { return myPath; }
+
+private:
+    std::string myPath;
+};
+
+const std::string& InputPath()
 {
-    ~RemoveAtExit() { std::remove(InputPath().c_str()); }
-} theRemoveAtExit;
+    static const InputFile file;
+    return file.Path();
+}
 
 // A line "Name:   N kB" of the process's status, in bytes; 0 when the system
 // gives none.
