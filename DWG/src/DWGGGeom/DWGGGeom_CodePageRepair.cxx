@@ -75,15 +75,20 @@ constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";
 
 constexpr CodePageCharset kCp936{"CP936", true};
 
-//! The ANSI and DOS code pages by their DWG numbers; the numbers between
-//! them name the ISO 8859 parts, the Macintosh, Big5, KSC 5601, Johab and
-//! GB 2312 code pages and UTF-16, which are not looked up.
+//! The code pages by their DWG numbers. Not looked up: 1 (US ASCII, which
+//! has no bytes above 0x7F), 31 (GB 2312, which code page 936 contains) and
+//! 43 (UTF-16, no byte text).
 struct NumberedCharset
 {
     uint16_t number;
     CodePageCharset charset;
 };
 constexpr NumberedCharset kCharsets[] = {
+    {2, {"ISO-8859-1", false}},  {3, {"ISO-8859-2", false}},  {4, {"ISO-8859-3", false}},
+    {5, {"ISO-8859-4", false}},  {6, {"ISO-8859-5", false}},  {7, {"ISO-8859-6", false}},
+    {8, {"ISO-8859-7", false}},  {9, {"ISO-8859-8", false}},  {10, {"ISO-8859-9", false}},
+    {23, {"MACINTOSH", false}},  {24, {"BIG5", true}},        {25, {"CP949", true}},
+    {26, {"JOHAB", true}},
     {11, {"CP437", false}},  {12, {"CP850", false}},  {13, {"CP852", false}},  {14, {"CP855", false}},
     {15, {"CP857", false}},  {16, {"CP860", false}},  {17, {"CP861", false}},  {18, {"CP863", false}},
     {19, {"CP864", false}},  {20, {"CP865", false}},  {21, {"CP869", false}},  {22, {"CP932", true}},

@@ -87,12 +87,14 @@ TEST(TextConvCodePageRepair, PreprocessConvertsTextsThatAreNotUtf8)
 }
 
 // Texts that are not UTF-8 read in the code page the drawing states (the DWG
-// numbers: 30 ANSI_1252, 29 ANSI_1251, 39 ANSI_936, 38 ANSI_932); the
-// structure test decides only for code page 936 and for a code page that is
-// missing or not an ANSI or DOS one.
+// numbers: 30 ANSI_1252, 29 ANSI_1251, 39 ANSI_936, 38 ANSI_932, 2 and 3
+// ISO 8859-1 and -2, 24 Big5); the structure test decides only for code page
+// 936 and for a code page that is missing or unknown.
 TEST(TextConvCodePageRepair, TextsReadInTheDrawingsCodePage)
 {
     constexpr uint16_t kIso8859_1 = 2;
+    constexpr uint16_t kIso8859_2 = 3;
+    constexpr uint16_t kBig5 = 24;
     constexpr uint16_t kAnsi932 = 38;
     const struct
     {
@@ -111,6 +113,9 @@ TEST(TextConvCodePageRepair, TextsReadInTheDrawingsCodePage)
         {DWGCodePage::kAnsi1252, "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},  // valid UTF-8 stays
         {DWGCodePage::kAnsi1251, "\xCF\xF0\xE8\xE2\xE5\xF2", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
         {kAnsi932, "\x93\xFA\x96\x7B", "\xE6\x97\xA5\xE6\x9C\xAC"},
+        {kIso8859_1, "H\xF6he", "H\xC3\xB6he"},
+        {kIso8859_2, "\xA3\xF3" "d\xBC", "\xC5\x81\xC3\xB3" "d\xC5\xBA"},
+        {kBig5, "\xA4\xA4\xA4\xE5", "\xE4\xB8\xAD\xE6\x96\x87"},
         // Code page 936, and code pages missing or not looked up: the
         // structure test.
         {DWGCodePage::kAnsi936, "\xD6\xD0\xCE\xC4", "\xE4\xB8\xAD\xE6\x96\x87"},
@@ -118,7 +123,6 @@ TEST(TextConvCodePageRepair, TextsReadInTheDrawingsCodePage)
         {DWGCodePage::kAnsi936, "108\xB0", "108\xC2\xB0"},
         {DWGCodePage::kUndefined, "45\xB0N", "45\xE7\x99\x97"},
         {DWGCodePage::kUndefined, "108\xB0", "108\xC2\xB0"},
-        {kIso8859_1, "H\xF6he", "H\xE9\xB0\x84" "e"},
         {200, "\xD6\xD0\xCE\xC4", "\xE4\xB8\xAD\xE6\x96\x87"},
     };
     for (const auto& c : cases) {
@@ -138,8 +142,8 @@ TEST(TextConvCodePageRepair, EveryNamedCodePageConvertsThroughIconv)
 {
     for (uint32_t number = 0; number <= 0xFFFF; ++number) {
         const CodePageCharset* charset = FindCodePageCharset(static_cast<uint16_t>(number));
-        const bool named = (number >= 11 && number <= 22) || (number >= 27 && number <= 30)
-                           || (number >= 32 && number <= 42 && number != 39) || number == 44;
+        const bool named = (number >= 2 && number <= 30) || (number >= 32 && number <= 42 && number != 39)
+                           || number == 44;
         ASSERT_EQ(charset != nullptr, named) << number;
         if (charset) {
             DWGBase_String text;
