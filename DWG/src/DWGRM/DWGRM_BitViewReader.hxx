@@ -27,6 +27,7 @@
 
 #include "DWGBase_Types.hxx"
 #include "DWGSchema_Color.hxx"
+#include "DWGRM_ItemBudget.hxx"
 
 namespace morva::internal {
 
@@ -131,16 +132,22 @@ public:
     void SetReferenceHandle(uint64_t handle) noexcept { myReferrer = handle; }
     uint64_t ReferenceHandle() const noexcept { return myReferrer; }
 
+    //! The budget that the counts of this view and of the views made from it
+    //! take their items from; none by default.
+    void SetItemBudget(DWGRM_ItemBudget* budget) noexcept { myItems = budget; }
+
     //! A count read from the file, accepted only when the bits left can hold
-    //! that many items of at least minBitsPerItem bits each. A count of zero or
-    //! less gives 0; an impossible one gives 0 and sets the overrun flag.
+    //! that many items of at least minBitsPerItem bits each and the item
+    //! budget, if any, has that many left. A count of zero or less gives 0; an
+    //! impossible one gives 0 and sets the overrun flag.
     uint32_t BoundedCount(int64_t count, uint32_t minBitsPerItem) noexcept
     {
         if (count <= 0) {
             return 0;
         }
         const uint64_t perItem = minBitsPerItem ? minBitsPerItem : 1;
-        if (static_cast<uint64_t>(count) > BitsRemaining() / perItem || count > 0x7FFFFFFF) {
+        if (static_cast<uint64_t>(count) > BitsRemaining() / perItem || count > 0x7FFFFFFF
+            || (myItems && !myItems->Take(static_cast<uint64_t>(count)))) {
             myOverrun = true;
             return 0;
         }
@@ -390,6 +397,7 @@ private:
     uint64_t myPos = 0;
     uint64_t myLimit = 0;
     uint64_t myReferrer = 0;
+    DWGRM_ItemBudget* myItems = nullptr;
     int32_t myVersion = 0;
     bool myOverrun = false;
 };

@@ -1,5 +1,6 @@
 #include "DWGRM_ObjectsReader.hxx"
 
+#include <optional>
 
 #include <Base_Logger.hxx>
 
@@ -237,7 +238,7 @@ DWGBase_Vector<DWGRM_ObjectsReader::Stub> DWGRM_ObjectsReader::IndexObjects(
 
 void DWGRM_ObjectsReader::ReadStubs(DWGRD_ByteSpan section, const DWGBase_Vector<Stub>& stubs,
                                     const DWGRM_HandleMap& objects, int32_t version, DWGBase_ReadReport* report,
-                                    DWGBase_Vector<DWGRM_OwnedRange>* ownedRanges)
+                                    DWGBase_Vector<DWGRM_OwnedRange>* ownedRanges, DWGRM_ItemBudget* items)
 {
     struct Counts
     {
@@ -250,7 +251,8 @@ void DWGRM_ObjectsReader::ReadStubs(DWGRD_ByteSpan section, const DWGBase_Vector
     std::unordered_map<const DWGRM_BaseDriver*, Counts> counts;
     for (const Stub& stub : stubs) {
         const uint64_t handle = stub.object->handle;
-        const DWGRM_BitViewReader view(section.begin, section.end, stub.start, stub.limit - stub.start, version);
+        DWGRM_BitViewReader view(section.begin, section.end, stub.start, stub.limit - stub.start, version);
+        view.SetItemBudget(items);
         DWGRM_ReadOutcome outcome;
         const DWGRM_ObjectReadInfo info{handle, objects, stub.handleStreamBits, version, &outcome, ownedRanges};
         stub.driver->Read(view, *stub.object, info);
@@ -288,7 +290,7 @@ DWGRM_HandleMap DWGRM_ObjectsReader::ReadObjects(Base_ProgressStatus& status, DW
                                                  const DWGBase_Vector<uint32_t>& offsets,
                                                  const DWGBase_Vector<DWGRM_ClassRecord>& classes, int32_t version,
                                                  const DWGRM_R15CleanerEntityContainers::Spaces& spaces,
-                                                 DWGBase_ReadReport* report)
+                                                 DWGBase_ReadReport* report, uint64_t fileSize)
 {
     DWGRM_HandleMap objects;
     const DWGRD_ByteSpan bytes = section.data.Bytes(status);
@@ -301,7 +303,20 @@ DWGRM_HandleMap DWGRM_ObjectsReader::ReadObjects(Base_ProgressStatus& status, DW
     const DWGBase_Vector<Stub> stubs =
         IndexObjects(bytes, offsets, classDrivers, proxyNames, typeNames, objects, version, report);
     DWGBase_Vector<DWGRM_OwnedRange> ownedRanges;
-    ReadStubs(bytes, stubs, objects, version, report, &ownedRanges);
+    std::optional<DWGRM_ItemBudget> items;
+    if (fileSize > 0) {
+        items.emplace(fileSize);
+    }
+    ReadStubs(bytes, stubs, objects, version, report, &ownedRanges, items ? &*items : nullptr);
+    if (items && items->Spent()) {
+        Base_Logger& logger = Base_Logger::GlobalInstance();
+        if (logger.CanAccept(Base_Logger::Warning)) {
+            const std::string message = "DWG objects state more items (points, values, references) than a file of "
+                                        + std::to_string(fileSize)
+                                        + " bytes can make; the objects read after the budget was spent lost them";
+            logger.ForcedLog(Base_Logger::Warning, Base_UTF16String(message), MORVA_SOURCE_LOCATION);
+        }
+    }
     if (Is(version, kR2000)) {
         DWGRM_R15CleanerEntityContainers::Run(objects, spaces, ownedRanges);
     }

@@ -53,12 +53,13 @@ public:
     //! Reads every object of the objects section; report (optional) receives
     //! the consumption counts, skipped types and damaged objects. For R2000
     //! files the container cleaner runs at the end, told which blocks are the
-    //! model and paper spaces.
+    //! model and paper spaces. The counts of all objects together take their
+    //! items from the budget of a file of fileSize bytes (none when 0).
     static DWGRM_HandleMap ReadObjects(Base_ProgressStatus& status, DWGRD_Section& objects,
                                        const DWGBase_Vector<uint32_t>& offsets,
                                        const DWGBase_Vector<DWGRM_ClassRecord>& classes, int32_t version,
                                        const DWGRM_R15CleanerEntityContainers::Spaces& spaces,
-                                       DWGBase_ReadReport* report = nullptr);
+                                       DWGBase_ReadReport* report = nullptr, uint64_t fileSize = 0);
 
     static ClassDriverMap BuildClassDriverMap(const DWGBase_Vector<DWGRM_ClassRecord>& classes);
     static ProxyClassNames BuildProxyClassNames(const DWGBase_Vector<DWGRM_ClassRecord>& classes);
@@ -73,10 +74,12 @@ public:
                                              const ClassTypeNames& typeNames, DWGRM_HandleMap& objects,
                                              int32_t version, DWGBase_ReadReport* report = nullptr);
     //! Reads the indexed objects of the section in order; the ranges of owned
-    //! entities that R2000 containers name are noted in ownedRanges.
+    //! entities that R2000 containers name are noted in ownedRanges, and the
+    //! objects' counts take their items from items, if given.
     static void ReadStubs(DWGRD_ByteSpan section, const DWGBase_Vector<Stub>& stubs, const DWGRM_HandleMap& objects,
                           int32_t version, DWGBase_ReadReport* report = nullptr,
-                          DWGBase_Vector<DWGRM_OwnedRange>* ownedRanges = nullptr);
+                          DWGBase_Vector<DWGRM_OwnedRange>* ownedRanges = nullptr,
+                          DWGRM_ItemBudget* items = nullptr);
 };
 
 } // namespace morva::internal

@@ -98,7 +98,7 @@ std::shared_ptr<DWGBase_Model> DWGRM_Parser::ParseView(Base_ProgressStatus& stat
                                                       measurement};
     report.timing.smallSections = clock.Lap();
 
-    DWGRM_HandleMap objects = ReadObjectsSection(structure, version, maintenance, status, header, &report);
+    DWGRM_HandleMap objects = ReadObjectsSection(structure, version, maintenance, status, header, view.Size(), &report);
     clock.Lap();
     DWGBase_Vector<DWGRD_DataStorageRecord> dataStorage = ReadDataStorageSection(structure, status);
     report.timing.dataStorage = clock.Lap();
@@ -137,7 +137,8 @@ DWGBase_Vector<DWGRM_ClassRecord> DWGRM_Parser::ReadClassesSection(const DWGRD_F
 
 DWGRM_HandleMap DWGRM_Parser::ReadObjectsSection(const DWGRD_FileStructure& structure, int32_t version,
                                                  int32_t maintenance, Base_ProgressStatus& status,
-                                                 const DWGRM_HeaderVariables& header, DWGBase_ReadReport* report)
+                                                 const DWGRM_HeaderVariables& header, uint64_t fileSize,
+                                                 DWGBase_ReadReport* report)
 {
     Stopwatch clock;
     const DWGBase_Vector<uint32_t> offsets = ReadObjectMapSection(structure, version);
@@ -161,7 +162,7 @@ DWGRM_HandleMap DWGRM_Parser::ReadObjectsSection(const DWGRD_FileStructure& stru
     const double decode = clock.Lap();
     const DWGRM_R15CleanerEntityContainers::Spaces spaces{header.modelSpaceBlockRecord, header.paperSpaceBlockRecord};
     DWGRM_HandleMap objects =
-        DWGRM_ObjectsReader::ReadObjects(objectsStatus, *section, offsets, classes, version, spaces, report);
+        DWGRM_ObjectsReader::ReadObjects(objectsStatus, *section, offsets, classes, version, spaces, report, fileSize);
     if (report) {
         report->timing.smallSections += small;
         report->timing.objectsSection = decode;

@@ -69,11 +69,11 @@ public:
     //! The class records; none when the section is missing.
     static DWGBase_Vector<DWGRM_ClassRecord> ReadClassesSection(const DWGRD_FileStructure& structure,
                                                                int32_t version, int32_t maintenance);
-    //! Every object (object map, classes, then the object loop); report
-    //! (optional) receives what the loop found.
+    //! Every object (object map, classes, then the object loop) of a file of
+    //! fileSize bytes; report (optional) receives what the loop found.
     static DWGRM_HandleMap ReadObjectsSection(const DWGRD_FileStructure& structure, int32_t version,
                                               int32_t maintenance, Base_ProgressStatus& status,
-                                              const DWGRM_HeaderVariables& header,
+                                              const DWGRM_HeaderVariables& header, uint64_t fileSize,
                                               DWGBase_ReadReport* report = nullptr);
     //! The records of the data-storage section (R2013 and later); none when
     //! the section is missing. Its pages are decoded under a progress scope of

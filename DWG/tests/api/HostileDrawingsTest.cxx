@@ -35,6 +35,7 @@
 #include "DWGRM_Version.hxx"
 #include "DWGSchema_BlockHeader.hxx"
 #include "DWGSchema_Insert.hxx"
+#include "DWGSchema_LWPolyline.hxx"
 #include "DWGSchema_Layer.hxx"
 #include "DWGSchema_Polyline2D.hxx"
 #include "DWGTest_Pipeline.hxx"
@@ -865,6 +866,58 @@ TEST(HostileDrawings, ALargeEntityInsertedManyTimesIsDrawnWithinTheBudget)
     const DWGModelG_OccurrenceBudget budget(run.model->objects.size(), file.size());
     EXPECT_EQ(hatches.size(), (budget.Limit() - kInserts) / (2 + DWGModelG_ElementUnits(hatches.front())));
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+// Light-weight polylines whose points after the first repeat the one before:
+// four bits a point in the file, sixteen bytes in memory, and a file's
+// sections may decode to far more bits than the file has. Every count of a
+// read takes its items from one budget of 64 MB plus 16 times the file's
+// size at 16 bytes an item, so of six polylines that together state more
+// than half as much again as the budget holds, the four read first keep
+// their points, the last two lose theirs with one warning, and the read
+// holds within that bound (without the budget it would take 240 MB).
+TEST(HostileDrawings, CountsOfRepeatedDefaultsTakeTheirItemsFromOneBudget)
+{
+    constexpr uint32_t kPoints = 2500000;
+    for (const int32_t v : {V::kR2000, V::kR2018}) {
+        SCOPED_TRACE(v);
+        Scene scene(v);
+        for (int polyline = 0; polyline < 6; ++polyline) {
+            scene.Add(Scene::kModelSpace, [&](uint64_t h, const DWGTest_EntityCommon& c) {
+                DWGTest_ObjectImage image(v, 77, h);
+                DWGTest_WriteEntityPrelude(image, c);
+                DWGTest_BitWriter& d = image.Data();
+                d.WriteBitShort(0);         // no optional values
+                d.WriteBitLong(kPoints);    // points
+                d.WriteRawDouble(polyline).WriteRawDouble(0);
+                for (uint32_t i = 1; i < kPoints; ++i) {
+                    d.WriteBitDoubleWithDefault(polyline, polyline).WriteBitDoubleWithDefault(0, 0);
+                }
+                return image;
+            });
+        }
+        const std::vector<uint8_t> file = scene.Build();
+        LogCapture log;
+        DWGTest_Run run;
+        RunOnSmallStack([&] { run = DWGTest_RunPipeline(file); });
+        ASSERT_EQ(run.outcome, DWGTest_Run::Outcome::Model);
+        EXPECT_TRUE(run.transferred);
+        EXPECT_LE(run.peakBytes, (std::size_t(64) << 20) + 16 * file.size()) << file.size() << "-byte file";
+        EXPECT_LE(run.seconds, 10.0);
+
+        std::vector<std::size_t> points;
+        for (const auto& object : run.model->objects) {
+            if (const auto* polyline = dynamic_cast<const DWGSchema_LWPolyline*>(object.get())) {
+                points.push_back(polyline->points.size());
+            }
+        }
+        EXPECT_EQ(points, (std::vector<std::size_t>{kPoints, kPoints, kPoints, kPoints, 0, 0}));
+        std::size_t warnings = 0;
+        for (const Base_Logger::Record& record : log.records) {
+            warnings += record.message.find("state more items") != std::string::npos;
+        }
+        EXPECT_EQ(warnings, 1u);
+    }
 }
 
 } // namespace
