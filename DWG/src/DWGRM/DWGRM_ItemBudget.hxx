@@ -20,7 +20,7 @@ public:
     static constexpr uint64_t kBytesPerItem = 16;
 
     explicit DWGRM_ItemBudget(uint64_t fileSize) noexcept
-        : myLeft((DWGRD_DecodeBudget::kSlack + DWGRD_DecodeBudget::kPerFileByte * fileSize) / kBytesPerItem)
+        : myLeft(DWGRD_DecodeBudget::Total(fileSize) / kBytesPerItem)
     {
     }
 
@@ -36,7 +36,6 @@ public:
         myLeft -= n;
         return true;
     }
-    uint64_t Left() const noexcept { return myLeft; }
     //! Whether a count was refused.
     bool Spent() const noexcept { return mySpent; }
 

@@ -242,7 +242,7 @@ void DWGRM_ObjectsReader::ReadStubs(DWGRD_ByteSpan section, const DWGBase_Vector
 {
     struct Counts
     {
-        const std::type_info* type = nullptr;
+        std::string className; //!< named once, for every object of the driver
         uint64_t exact = 0;
         uint64_t shortRead = 0;
         uint64_t over = 0;
@@ -260,15 +260,14 @@ void DWGRM_ObjectsReader::ReadStubs(DWGRD_ByteSpan section, const DWGBase_Vector
             continue;
         }
         Counts& c = counts[stub.driver];
-        if (!c.type) {
-            c.type = &typeid(*stub.object);
+        if (c.className.empty()) {
+            c.className = DWGBase_ClassName(typeid(*stub.object));
         }
         const bool dataExact = outcome.dataEnd - outcome.dataStop < 8;
         const bool handlesExact = outcome.handleEnd - outcome.handleStop < 8;
         if (outcome.overrun) {
             ++c.over;
-            NoteIssue(report, {handle, stub.type, DWGBase_ClassName(typeid(*stub.object)), stub.start,
-                               "read past the end of the object's data"});
+            NoteIssue(report, {handle, stub.type, c.className, stub.start, "read past the end of the object's data"});
         } else if (dataExact && handlesExact) {
             ++c.exact;
         } else {
@@ -278,7 +277,7 @@ void DWGRM_ObjectsReader::ReadStubs(DWGRD_ByteSpan section, const DWGBase_Vector
     if (report) {
         for (const auto& entry : counts) {
             const Counts& c = entry.second;
-            auto& total = report->consumption[DWGBase_ClassName(*c.type)];
+            auto& total = report->consumption[c.className];
             total.exact += c.exact;
             total.shortRead += c.shortRead;
             total.over += c.over;

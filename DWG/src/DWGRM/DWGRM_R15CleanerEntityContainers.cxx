@@ -44,13 +44,6 @@ bool DWGRM_R15CleanerEntityContainers::OwnerOf(const DWGSchema_Object& entity, c
     }
 }
 
-bool DWGRM_R15CleanerEntityContainers::Impl::BelongsTo(const DWGSchema_Object& child,
-                                                       const DWGSchema_EntityContainer& container) const
-{
-    uint64_t owner = 0;
-    return OwnerOf(child, spaces, owner) && owner == container.handle;
-}
-
 void DWGRM_R15CleanerEntityContainers::Impl::Claim(const DWGSchema_BaseEntity* object,
                                                    const DWGSchema_BaseEntity* claimant)
 {
@@ -219,14 +212,14 @@ void DWGRM_R15CleanerEntityContainers::Run(const DWGRM_HandleMap& objects, const
 void DWGRM_R15CleanerEntityContainers::RemoveMarked(Impl& state)
 {
     for (DWGSchema_EntityContainer* container : state.containers) {
-        // In place, in order: most lists keep every child. A child that names
-        // this container as its owner names no other, so only the claims of
-        // objects that are no containers can take it away.
+        // In place, in order: most lists keep every child. The lists hold only
+        // entities whose ownership data names their container, and such an
+        // entity names no other, so only the claims of objects that are no
+        // containers can take it away.
         auto& children = container->children;
         const auto removed = [&](const DWGSchema_Object* child) {
             const auto claim = state.claims.find(child);
-            const bool claimedElsewhere = claim != state.claims.end() && claim->second != container;
-            return claimedElsewhere || child == container || !state.BelongsTo(*child, *container);
+            return claim != state.claims.end() && claim->second != container;
         };
         children.erase(std::remove_if(children.begin(), children.end(), removed), children.end());
     }

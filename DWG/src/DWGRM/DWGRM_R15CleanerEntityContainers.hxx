@@ -83,8 +83,6 @@ public:
         //! What the visit of a container does: note it for the clean-up.
         bool Container(const DWGSchema_EntityContainer& container);
         void Claim(const DWGSchema_BaseEntity* object, const DWGSchema_BaseEntity* claimant);
-        //! Whether an entity's own ownership data names the container.
-        bool BelongsTo(const DWGSchema_Object& child, const DWGSchema_EntityContainer& container) const;
 
         //! Claimant by object address (null claimant: claimed by nobody in particular).
         std::unordered_map<const DWGSchema_BaseEntity*, const DWGSchema_BaseEntity*> claims;

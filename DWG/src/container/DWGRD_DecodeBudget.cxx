@@ -5,7 +5,7 @@
 namespace morva::internal {
 
 DWGRD_DecodeBudget::DWGRD_DecodeBudget(uint64_t fileSize) noexcept
-    : myFileSize(fileSize), myTotal(kSlack + kPerFileByte * fileSize)
+    : myFileSize(fileSize), myTotal(Total(fileSize))
 {
 }
 

@@ -18,6 +18,9 @@ public:
 
     explicit DWGRD_DecodeBudget(uint64_t fileSize) noexcept;
 
+    //! What a file of this size may decode to.
+    static constexpr uint64_t Total(uint64_t fileSize) noexcept { return kSlack + kPerFileByte * fileSize; }
+
     //! What is not taken yet.
     uint64_t Left() const noexcept { return myTotal - myTaken; }
     //! Takes n bytes for what (named in the message); throws DWGBase_Exception

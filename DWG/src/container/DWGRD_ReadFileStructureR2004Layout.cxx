@@ -179,14 +179,6 @@ DWGBase_Vector<DWGRD_SectionDescriptor> DWGRD_ReadSectionInfo2004(DWGRD_ByteSpan
 
 void DWGRD_BuildPagedSections(int32_t version, DWGRD_SectionMap& sections,
                               const DWGBase_Vector<DWGRD_SectionDescriptor>& descriptors, const DWGRD_PageMap& pages,
-                              const std::shared_ptr<const void>& fileOwner)
-{
-    DWGRD_DecodeBudget budget(pages.File().Size());
-    DWGRD_BuildPagedSections(version, sections, descriptors, pages, fileOwner, budget);
-}
-
-void DWGRD_BuildPagedSections(int32_t version, DWGRD_SectionMap& sections,
-                              const DWGBase_Vector<DWGRD_SectionDescriptor>& descriptors, const DWGRD_PageMap& pages,
                               const std::shared_ptr<const void>& fileOwner, DWGRD_DecodeBudget& budget)
 {
     const bool paged = DWGRM_Version::Since(version, 1022);

@@ -55,10 +55,6 @@ DWGBase_Vector<DWGRD_SectionDescriptor> DWGRD_ReadSectionInfo2004(DWGRD_ByteSpan
 void DWGRD_BuildPagedSections(int32_t version, DWGRD_SectionMap& sections,
                               const DWGBase_Vector<DWGRD_SectionDescriptor>& descriptors, const DWGRD_PageMap& pages,
                               const std::shared_ptr<const void>& fileOwner, DWGRD_DecodeBudget& budget);
-//! The same with a budget of its own (the whole file's).
-void DWGRD_BuildPagedSections(int32_t version, DWGRD_SectionMap& sections,
-                              const DWGBase_Vector<DWGRD_SectionDescriptor>& descriptors, const DWGRD_PageMap& pages,
-                              const std::shared_ptr<const void>& fileOwner);
 
 //! The largest number of section bytes one data page of the paged layout can
 //! deliver, given its bytes in the file (header included).

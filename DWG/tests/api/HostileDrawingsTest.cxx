@@ -30,6 +30,7 @@
 #include <ModelData_DrawingView.hxx>
 
 #include "DWGBase_WalkPath.hxx"
+#include "DWGRD_DecodeBudget.hxx"
 #include "DWGModelG_ElementUnits.hxx"
 #include "DWGModelG_OccurrenceBudget.hxx"
 #include "DWGRM_Version.hxx"
@@ -902,7 +903,7 @@ TEST(HostileDrawings, CountsOfRepeatedDefaultsTakeTheirItemsFromOneBudget)
         RunOnSmallStack([&] { run = DWGTest_RunPipeline(file); });
         ASSERT_EQ(run.outcome, DWGTest_Run::Outcome::Model);
         EXPECT_TRUE(run.transferred);
-        EXPECT_LE(run.peakBytes, (std::size_t(64) << 20) + 16 * file.size()) << file.size() << "-byte file";
+        EXPECT_LE(run.peakBytes, DWGRD_DecodeBudget::Total(file.size())) << file.size() << "-byte file";
         EXPECT_LE(run.seconds, 10.0);
 
         std::vector<std::size_t> points;

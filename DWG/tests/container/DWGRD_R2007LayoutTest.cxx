@@ -260,7 +260,8 @@ TEST(DWGRD_R2007LayoutTest, SectionsMayNotStateMoreThanTheFileDecodesTo)
         d.dataSize = size;
         d.pages.push_back({1, 8192, 0, 8192, size});
         DWGRD_SectionMap map;
-        DWGRD_BuildPagedSections(1021, map, {d}, pages, nullptr);
+        DWGRD_DecodeBudget budget(pages.File().Size());
+        DWGRD_BuildPagedSections(1021, map, {d}, pages, nullptr, budget);
         return map.Sections().size();
     };
     EXPECT_EQ(sections(64 << 20), 1u);

@@ -12,6 +12,7 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
@@ -39,7 +40,7 @@ const char* ShapeTypeName(TopAbs_ShapeEnum type)
 
 //! The shape's type, faces, and volume or area (integrated to a relative
 //! error of 1e-6: the default Gauss points are too few for splines of many
-//! spans).
+//! spans); neither when Open CASCADE cannot integrate the shape.
 ProductShape DescribeShape(const TopoDS_Shape& shape)
 {
     ProductShape described;
@@ -50,12 +51,16 @@ ProductShape DescribeShape(const TopoDS_Shape& shape)
     TopTools_IndexedMapOfShape solids;
     TopExp::MapShapes(shape, TopAbs_SOLID, solids);
     GProp_GProps properties;
-    if (solids.Extent() > 0) {
-        BRepGProp::VolumeProperties(shape, properties, 1e-6, /*OnlyClosed*/ Standard_True);
-        described.volume = properties.Mass();
-    } else {
-        BRepGProp::SurfaceProperties(shape, properties, 1e-6, /*SkipShared*/ Standard_True);
-        described.area = properties.Mass();
+    try {
+        if (solids.Extent() > 0) {
+            BRepGProp::VolumeProperties(shape, properties, 1e-6, /*OnlyClosed*/ Standard_True);
+            described.volume = properties.Mass();
+        } else {
+            BRepGProp::SurfaceProperties(shape, properties, 1e-6, /*SkipShared*/ Standard_True);
+            described.area = properties.Mass();
+        }
+    } catch (const Standard_Failure&) {
+        // Listed with its type and faces only.
     }
     return described;
 }
@@ -226,10 +231,15 @@ void NodeText(const ProductNode& node, int depth, std::string& out)
                       node.name.c_str(), node.provider.c_str(), node.brepShapes, node.polySets, node.faces);
         out += indent + line;
         for (const ProductShape& shape : node.shapes) {
-            std::snprintf(line, sizeof line, "  %s of %zu face%s, %s %.6g\n", shape.type.c_str(), shape.faces,
-                          shape.faces == 1 ? "" : "s", shape.volume ? "volume" : "area",
-                          shape.volume ? *shape.volume : shape.area.value_or(0.0));
+            std::snprintf(line, sizeof line, "  %s of %zu face%s", shape.type.c_str(), shape.faces,
+                          shape.faces == 1 ? "" : "s");
             out += indent + line;
+            if (shape.volume || shape.area) {
+                std::snprintf(line, sizeof line, ", %s %.6g", shape.volume ? "volume" : "area",
+                              shape.volume ? *shape.volume : *shape.area);
+                out += line;
+            }
+            out += "\n";
         }
         break;
     }

@@ -18,9 +18,6 @@ using Data = ACISBase_BodyData;
 //! pointer, an integer (its history identifier) and, for every entity but
 //! attributes and transforms, one more pointer.
 constexpr int32_t kEntityIdentifierVersion = 700;
-//! A subtype that refers to another ("ref n") may lead to one more such;
-//! chains deeper than this are damage.
-constexpr int kReferenceDepth = 16;
 //! Subshells nest; deeper than this is damage.
 constexpr int kSubshellDepth = 16;
 
@@ -296,7 +293,9 @@ private:
         Data::Loop loop;
         for (int at = first; at >= 0 && myError.empty();) {
             if (myCoedges[static_cast<std::size_t>(at)] != -1) {
-                loop.closed = at == first;
+                // Back at its first coedge; a first coedge that another
+                // loop took makes no ring at all.
+                loop.closed = at == first && !loop.coedges.empty();
                 break;
             }
             int following = -1;
@@ -503,28 +502,25 @@ private:
     }
 
     //! Opens the subtype that holds a spline's definition and follows "ref n"
-    //! to the n-th subtype of the data; names the subtype in type. False
-    //! (with failure set) when it cannot be reached.
+    //! to the n-th subtype of the data (which is never a reference itself);
+    //! names the subtype in type. False (with failure set) when it cannot be
+    //! reached.
     bool OpenSubtype(ACISBase_RecordReader& in, std::string& type, std::string& failure)
     {
         in.BeginSubtype();
-        for (int depth = 0; in.IsGood(); ++depth) {
-            if (!in.PeekWord("ref")) {
-                type += " " + in.Word();
-                return in.IsGood();
-            }
+        if (in.IsGood() && in.PeekWord("ref")) {
             in.Word();
             const int64_t index = in.Integer();
             const std::vector<std::pair<std::size_t, std::size_t>>& subtypes = Subtypes();
-            if (!in.IsGood() || depth >= kReferenceDepth || index < 0
-                || static_cast<uint64_t>(index) >= subtypes.size()) {
+            if (!in.IsGood() || index < 0 || static_cast<uint64_t>(index) >= subtypes.size()) {
                 failure = "a reference to subtype " + std::to_string(index) + " that the data does not hold";
                 return false;
             }
             in = ACISBase_RecordReader(myData, subtypes[static_cast<std::size_t>(index)].first,
                                        subtypes[static_cast<std::size_t>(index)].second);
         }
-        return false;
+        type += " " + in.Word();
+        return in.IsGood();
     }
 
     void SplineSurface(ACISBase_RecordReader& in, Data::Surface& surface)

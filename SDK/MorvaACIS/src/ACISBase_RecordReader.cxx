@@ -5,17 +5,13 @@
 #include <cstring>
 
 #include "ACISBase_SABTags.hxx"
+#include "ACISBase_StreamText.hxx"
 
 namespace morva {
 
 namespace {
 
 using namespace acis;
-
-bool IsBlank(uint8_t c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
 
 bool IsDigit(char c)
 {
@@ -38,13 +34,6 @@ bool IsIntegerText(std::string_view text)
 }
 
 bool ParseInteger(std::string_view text, int64_t& value)
-{
-    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
-    const auto result = std::from_chars(first, text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-bool ParseReal(std::string_view text, double& value)
 {
     const char* first = text.data() + (text[0] == '+' ? 1 : 0);
     const auto result = std::from_chars(first, text.data() + text.size(), value);
@@ -157,7 +146,7 @@ ACISBase_RecordReader::Token ACISBase_RecordReader::NextText()
             token.numbers[0] = static_cast<double>(token.integer);
             return token;
         }
-        if (ParseReal(text, token.numbers[0])) {
+        if (ParseSATReal(text, token.numbers[0])) {
             token.kind = Kind::Real;
             return token;
         }

@@ -12,11 +12,6 @@ namespace {
 
 using namespace acis;
 
-bool IsBlank(uint8_t c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 //! A decimal integer token (optional sign), within 32 bits.
 bool ParseInt(const std::string& token, int64_t& value)
 {
@@ -36,29 +31,6 @@ bool ParseInt(const std::string& token, int64_t& value)
     }
     value = token[0] == '-' ? -v : v;
     return value >= INT32_MIN && value <= INT32_MAX;
-}
-
-//! A decimal number token (optional sign), whole. SAT writes a decimal point
-//! whatever the locale of the host that reads it, so the number is read
-//! without the locale (strtod would stop at the point where the decimal point
-//! is a comma).
-bool ParseDouble(const std::string& token, double& value)
-{
-    const char* first = token.data();
-    const char* const last = first + token.size();
-    if (first != last && *first == '+') {
-        ++first;
-        if (first != last && *first == '-') {
-            return false;
-        }
-    }
-    double result = 0.0;
-    const std::from_chars_result read = std::from_chars(first, last, result);
-    if (read.ec != std::errc() || read.ptr != last) {
-        return false;
-    }
-    value = result;
-    return true;
 }
 
 class Cursor
@@ -216,8 +188,8 @@ bool ACISBase_SATReader::Read(ACISBase_ParsedData& data, std::string& error)
                     + std::to_string(in.Position()) + ")";
             return false;
         }
-        if (!ParseDouble(in.Token(), data.unitsInMillimetres) || !ParseDouble(in.Token(), data.absoluteTolerance)
-            || !ParseDouble(in.Token(), data.normalTolerance)) {
+        if (!ParseSATReal(in.Token(), data.unitsInMillimetres) || !ParseSATReal(in.Token(), data.absoluteTolerance)
+            || !ParseSATReal(in.Token(), data.normalTolerance)) {
             error = "SAT header line of units and tolerances is malformed (byte " + std::to_string(in.Position())
                     + ")";
             return false;

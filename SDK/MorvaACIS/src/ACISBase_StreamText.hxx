@@ -2,9 +2,12 @@
 // the messages they give.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "ACISBase_ParsedData.hxx"
 
@@ -48,6 +51,35 @@ inline bool IsEntityTypeName(const std::string& type)
             return false;
         }
     }
+    return true;
+}
+
+//! A byte that separates the tokens of SAT text.
+inline bool IsBlank(uint8_t c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+//! A decimal number token of SAT text (optional sign), whole. SAT writes a
+//! decimal point whatever the locale of the host that reads it, so the number
+//! is read without the locale (strtod would stop at the point where the
+//! decimal point is a comma).
+inline bool ParseSATReal(std::string_view token, double& value)
+{
+    const char* first = token.data();
+    const char* const last = first + token.size();
+    if (first != last && *first == '+') {
+        ++first;
+        if (first != last && *first == '-') {
+            return false;
+        }
+    }
+    double result = 0.0;
+    const std::from_chars_result read = std::from_chars(first, last, result);
+    if (read.ec != std::errc() || read.ptr != last) {
+        return false;
+    }
+    value = result;
     return true;
 }
 

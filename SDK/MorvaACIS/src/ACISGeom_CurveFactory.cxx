@@ -12,19 +12,18 @@
 
 namespace morva {
 
-namespace {
-
-//! Whether v can be a direction: finite and not of zero length.
-bool IsDirection(const gp_XYZ& v)
+bool ACISGeom_IsDirection(const gp_XYZ& v) noexcept
 {
     const double length = v.Modulus();
     return std::isfinite(length) && length > gp::Resolution();
 }
 
+namespace {
+
 Handle(Geom_Curve) Line(const ACISBase_BodyData::Curve& curve, ACISGeom_CurveFactory::ParameterMap& map,
                         std::string& failure)
 {
-    if (!IsDirection(curve.direction)) {
+    if (!ACISGeom_IsDirection(curve.direction)) {
         failure = "a straight curve without a direction";
         return nullptr;
     }
@@ -38,7 +37,7 @@ Handle(Geom_Curve) Ellipse(const ACISBase_BodyData::Curve& curve, ACISGeom_Curve
 {
     const double major = curve.direction.Modulus();
     const double ratio = curve.ratio;
-    if (!IsDirection(curve.normal) || !IsDirection(curve.direction)
+    if (!ACISGeom_IsDirection(curve.normal) || !ACISGeom_IsDirection(curve.direction)
         || curve.normal.Crossed(curve.direction).Modulus() <= gp::Resolution() * major || !(ratio > 0.0)) {
         failure = "an ellipse whose axes or ratio make none";
         return nullptr;

@@ -7,10 +7,14 @@
 #include <string>
 
 #include <Geom_Curve.hxx>
+#include <gp_XYZ.hxx>
 
 #include "ACISBase_BodyData.hxx"
 
 namespace morva {
+
+//! Whether v can be a direction: finite and not of zero length.
+bool ACISGeom_IsDirection(const gp_XYZ& v) noexcept;
 
 class ACISGeom_CurveFactory
 {

@@ -29,17 +29,11 @@ namespace {
 
 using Surface = ACISBase_BodyData::Surface;
 
-bool IsDirection(const gp_XYZ& v)
-{
-    const double length = v.Modulus();
-    return std::isfinite(length) && length > gp::Resolution();
-}
-
 //! A placement with axis z; x along reference where it is a direction not
 //! along z, any other otherwise.
 gp_Ax3 Placement(const gp_XYZ& origin, const gp_XYZ& z, const gp_XYZ& reference)
 {
-    if (IsDirection(reference) && z.Crossed(reference).Modulus() > gp::Resolution() * reference.Modulus()) {
+    if (ACISGeom_IsDirection(reference) && z.Crossed(reference).Modulus() > gp::Resolution() * reference.Modulus()) {
         return gp_Ax3(gp_Pnt(origin), gp_Dir(z), gp_Dir(reference));
     }
     return gp_Ax3(gp_Pnt(origin), gp_Dir(z));
@@ -125,7 +119,7 @@ Handle(Geom_Surface) Cone(const Surface& s, const std::vector<gp_XYZ>& boundary,
 {
     const double radius = s.direction.Modulus();
     const double length = std::hypot(s.sine, s.cosine);
-    if (!IsDirection(s.normal) || !IsDirection(s.direction) || !(length > 0.0) || !(s.ratio > 0.0)) {
+    if (!ACISGeom_IsDirection(s.normal) || !ACISGeom_IsDirection(s.direction) || !(length > 0.0) || !(s.ratio > 0.0)) {
         failure = "a cone whose axes, angle or ratio make none";
         return nullptr;
     }
@@ -163,14 +157,14 @@ Handle(Geom_Surface) ACISGeom_SurfaceFactory::Make(const Surface& s, const std::
     normalReversed = false;
     switch (s.kind) {
     case Surface::Kind::Plane:
-        if (!IsDirection(s.normal)) {
+        if (!ACISGeom_IsDirection(s.normal)) {
             failure = "a plane without a normal";
             return nullptr;
         }
         return new Geom_Plane(Placement(s.origin, s.normal, s.direction));
     case Surface::Kind::Cone: return Cone(s, boundary, normalReversed, failure);
     case Surface::Kind::Sphere:
-        if (!IsDirection(s.normal) || !(std::abs(s.radius) > Precision::Confusion())) {
+        if (!ACISGeom_IsDirection(s.normal) || !(std::abs(s.radius) > Precision::Confusion())) {
             failure = "a sphere without a radius or pole";
             return nullptr;
         }
@@ -178,7 +172,7 @@ Handle(Geom_Surface) ACISGeom_SurfaceFactory::Make(const Surface& s, const std::
         normalReversed = s.radius < 0.0;
         return new Geom_SphericalSurface(Placement(s.origin, s.normal, s.direction), std::abs(s.radius));
     case Surface::Kind::Torus:
-        if (!IsDirection(s.normal) || !(s.radius > 0.0) || !(std::abs(s.minorRadius) > Precision::Confusion())) {
+        if (!ACISGeom_IsDirection(s.normal) || !(s.radius > 0.0) || !(std::abs(s.minorRadius) > Precision::Confusion())) {
             failure = "a torus whose radii make none the reader builds";
             return nullptr;
         }

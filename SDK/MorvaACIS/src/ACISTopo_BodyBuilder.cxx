@@ -1,5 +1,7 @@
 #include "ACISTopo_BodyBuilder.hxx"
 
+#include <cmath>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -25,10 +27,19 @@ namespace {
 //! The healing may move a vertex or edge this many tolerances at most.
 constexpr double kLargestHealing = 1000.0;
 
+//! The header's absolute tolerance, where it is a number a modeller uses
+//! (bodies state 1e-6); a damaged one, not finite or larger than 1e-2, gives
+//! that usual value.
+double UsableTolerance(double stated)
+{
+    const double tolerance = std::isfinite(stated) && stated <= 1e-2 ? stated : 1e-6;
+    return std::max(tolerance, Precision::Confusion());
+}
+
 } // namespace
 
 ACISTopo_BodyBuilder::ACISTopo_BodyBuilder(const ACISBase_BodyData& data)
-    : myData(data), myTolerance(std::max(data.absoluteTolerance, Precision::Confusion())),
+    : myData(data), myTolerance(UsableTolerance(data.absoluteTolerance)),
       myEdges(data, myTolerance)
 {
 }
@@ -140,7 +151,15 @@ TopoDS_Face ACISTopo_BodyBuilder::Face(int index)
     }
     BRepBuilderAPI_MakeFace make;
     if (wires.empty()) {
-        // A face without boundaries is the whole surface (a sphere, a torus).
+        // A face without boundaries is the whole surface (a sphere, a torus);
+        // a plane, cylinder or cone would be infinite.
+        Standard_Real u1 = 0, u2 = 0, v1 = 0, v2 = 0;
+        surface->Bounds(u1, u2, v1, v2);
+        if (Precision::IsInfinite(u1) || Precision::IsInfinite(u2) || Precision::IsInfinite(v1)
+            || Precision::IsInfinite(v2)) {
+            Leave(acisSurface.type, "a face without boundaries on an unbounded surface");
+            return TopoDS_Face();
+        }
         make.Init(surface, Standard_True, myTolerance);
     } else {
         make.Init(surface, Standard_False, myTolerance);

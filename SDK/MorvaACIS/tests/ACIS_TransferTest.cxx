@@ -130,6 +130,10 @@ TEST(ACIS_TransferTest, ClosedBodiesBecomeValidSolidsOfTheirVolume)
         longMinor = Replaced(longMinor, circle, ellipse);
     }
     longMinor = Replaced(Replaced(longMinor, "$-1 1 0 0 #", "$-1 0.5 0 0 #"), "$-1 1 0 2 #", "$-1 0.5 0 2 #");
+    // A header whose tolerance is damaged: the usual tolerance is used.
+    const std::string tolerance = "1 9.9999999999999995e-07 1e-10";
+    const std::string nanTolerance = Replaced(acistest::kCylinderSAT, tolerance, "1 nan 1e-10");
+    const std::string hugeTolerance = Replaced(acistest::kCylinderSAT, tolerance, "1 1e300 1e-10");
     const Case cases[] = {
         {"cylinder", acistest::kCylinderSAT, 3, 2, 2 * M_PI},
         {"elliptical cylinder", elliptical.c_str(), 3, 2, M_PI},
@@ -140,6 +144,8 @@ TEST(ACIS_TransferTest, ClosedBodiesBecomeValidSolidsOfTheirVolume)
         // one at each pole, one where a torus's seams cross.
         {"ball with a hollow", acistest::kHollowBallSAT, 2, 4, 28 * M_PI / 3},
         {"torus", acistest::kTorusSAT, 1, 1, 6 * M_PI * M_PI},
+        {"cylinder of a tolerance that is not a number", nanTolerance.c_str(), 3, 2, 2 * M_PI},
+        {"cylinder of a tolerance past any body", hugeTolerance.c_str(), 3, 2, 2 * M_PI},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,6 +288,13 @@ TEST(ACIS_TransferTest, AFaceThatCannotBeBuiltIsLeftOutWithOneWarningAndTheRestK
         {"a boundary that does not close",
          Replaced(acistest::kCylinderSAT, "coedge $-1 -1 $-1 $11 $11 $16", "coedge $-1 -1 $-1 $-1 $11 $16"), 2,
          "face"},
+        {"a boundary whose first coedge another loop holds",
+         Replaced(acistest::kCylinderSAT, "loop $-1 -1 $-1 $-1 $14 $4 #", "loop $-1 -1 $-1 $-1 $15 $4 #"), 2, "face"},
+        // Without a boundary the plane would be an infinite face.
+        {"a face without boundaries on a plane",
+         Replaced(acistest::kCylinderSAT, "face $-1 -1 $-1 $7 $8 $2 $-1 $9 forward single #",
+                  "face $-1 -1 $-1 $7 $-1 $2 $-1 $9 forward single #"),
+         2, "plane-surface"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
