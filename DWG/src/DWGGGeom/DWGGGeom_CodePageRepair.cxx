@@ -126,6 +126,13 @@ void RepairCodePage(DWGBase_String& text, uint16_t codePage)
         if (ConvertToUtf8Iconv(text, *charset, text)) {
             return;
         }
+        // A single-byte code page takes every byte: only a host without the
+        // conversion gets here, and the structure of code page 936 would
+        // turn Western texts into Chinese.
+        if (!charset->doubleByte) {
+            text = ConvertCp1252ToUtf8(text);
+            return;
+        }
     }
     if (HasCp936Structure(text)) {
         ConvertCp936ToUtf8(text, text);

@@ -58,6 +58,14 @@ ModelData_TrimmedCurve2d MakeScaledSegment2d(const gp_XY& p1, const gp_XY& p2, d
     return MakeSegment2d(start, end);
 }
 
+bool MakeACircle(const gp_XY& a, const gp_XY& b, const gp_XY& c)
+{
+    const gp_XY ab = b - a;
+    const gp_XY ac = c - a;
+    const double lengths = ab.Modulus() * ac.Modulus();
+    return lengths > 0.0 && std::isfinite(lengths) && std::abs(ab.Crossed(ac)) > 1e-12 * lengths;
+}
+
 ModelData_TrimmedCurve2d MakeArcFromBulge(const gp_XY& p1, const gp_XY& p2, double b, double s)
 {
     const gp_XY start = s * p1;
@@ -75,13 +83,8 @@ ModelData_TrimmedCurve2d MakeArcFromBulge(const gp_XY& p1, const gp_XY& p2, doub
         return ModelData_TrimmedCurve2d();
     }
     // Three points in a line (a bulge so small or coordinates so large that
-    // rounding flattens the arc) make no circle; the arc constructor leaves
-    // its status unset for them, so they are refused here.
-    const gp_XY toMiddle = middle - start;
-    const gp_XY toEnd = end - start;
-    const double lengths = toMiddle.Modulus() * toEnd.Modulus();
-    if (!(lengths > 0.0) || !std::isfinite(lengths)
-        || !(std::abs(toMiddle.Crossed(toEnd)) / lengths > 1e-12)) {
+    // rounding flattens the arc) make no circle.
+    if (!MakeACircle(start, middle, end)) {
         return ModelData_TrimmedCurve2d();
     }
     try {

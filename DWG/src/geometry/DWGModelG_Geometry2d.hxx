@@ -41,6 +41,12 @@ ModelData_TrimmedCurve2d MakeScaledSegment2d(const gp_XY& p1, const gp_XY& p2, d
 //! points of the arc make no circle (coincident ends, non-finite values).
 ModelData_TrimmedCurve2d MakeArcFromBulge(const gp_XY& p1, const gp_XY& p2, double b, double s);
 
+//! Whether a, b and c lie off one line, so that one circle runs through them:
+//! b and c apart from a and the sine of the angle at a above 1e-12. Open
+//! CASCADE's circle through three points on one line leaves its status
+//! unset, so such points must be refused before it is made.
+bool MakeACircle(const gp_XY& a, const gp_XY& b, const gp_XY& c);
+
 //! (s·x, s·y) of each point, in order.
 DWGBase_Vector<ModelData_Point2d> ScalePoints2d(const DWGBase_Vector<DWGBase_Point3d>& points, double s);
 

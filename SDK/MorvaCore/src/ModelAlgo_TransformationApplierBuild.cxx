@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include <BRepBuilderAPI_Transform.hxx>
+#include <Standard_Failure.hxx>
 
 #include "ModelData_BRepBuilders.hxx"
 #include "ModelData_Shape.hxx"
@@ -15,8 +16,14 @@ extern "C" MORVACORE_EXPORT void MorvaCoreBRep_Transform(const ModelData_Shape& 
                                                          ModelData_Shape& result)
 {
     static_assert(std::is_same_v<decltype(&MorvaCoreBRep_Transform), ModelData_BRepBuilders::Transform>);
-    BRepBuilderAPI_Transform transform(shape.Data(), transformation.Data(), /*copy*/ Standard_True);
-    result = transform.IsDone() ? ModelData_Shape(transform.Shape()) : ModelData_Shape();
+    // A shape Open CASCADE cannot transform is no shape, as when it reports
+    // that it is not done; nothing is thrown across the library's entry.
+    try {
+        BRepBuilderAPI_Transform transform(shape.Data(), transformation.Data(), /*copy*/ Standard_True);
+        result = transform.IsDone() ? ModelData_Shape(transform.Shape()) : ModelData_Shape();
+    } catch (const Standard_Failure&) {
+        result = ModelData_Shape();
+    }
 }
 
 } // namespace morva

@@ -11,6 +11,7 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <Precision.hxx>
 #include <TopoDS.hxx>
+#include <Standard_Failure.hxx>
 #include <TopoDS_Builder.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -194,7 +195,12 @@ extern "C" MORVACORE_EXPORT void MorvaCoreBRep_ShellFromPolygons(const ModelData
         for (std::size_t corner = 0; corner < triangles.NumberOfFaceVertices(face); ++corner) {
             corners.push_back(triangles.FaceVertexIndex(face, corner));
         }
-        maker.AddPolygon(corners);
+        // A polygon Open CASCADE refuses costs that face only; nothing is
+        // thrown across the library's entry.
+        try {
+            maker.AddPolygon(corners);
+        } catch (const Standard_Failure&) {
+        }
     }
     if (maker.FaceCount() > 0) {
         shell = ModelData_Shape(maker.Shell());

@@ -34,9 +34,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 constexpr double kEpsilon = 2.220446049250313e-16;
 constexpr double kTolerance = 1e-7;
-//! Below this sine of the angle between them, two directions lie on one
-//! line.
-constexpr double kCollinear = 1e-12;
 //! The stored measurement that asks for the value to be measured.
 constexpr double kMeasureFromPoints = -1.0;
 
@@ -153,16 +150,10 @@ double NonNegativeAngle(double angle)
 //! and not on one line. Open CASCADE's circle through two points that meet,
 //! or three on one line, leaves its status unset, so the arc made on it
 //! cannot even be asked whether it was made.
-bool MakeACircle(const gp_Pnt2d& a, const gp_Pnt2d& b, const gp_Pnt2d& c)
+bool ArcPointsMakeACircle(const gp_Pnt2d& a, const gp_Pnt2d& b, const gp_Pnt2d& c)
 {
-    if (!IsFinite(a.XY()) || !IsFinite(b.XY()) || !IsFinite(c.XY()) || a.Distance(b) <= kTolerance
-        || a.Distance(c) <= kTolerance || b.Distance(c) <= kTolerance) {
-        return false;
-    }
-    const gp_XY ab = b.XY() - a.XY();
-    const gp_XY ac = c.XY() - a.XY();
-    const double size = ab.Modulus() * ac.Modulus();
-    return std::isfinite(size) && std::abs(ab.Crossed(ac)) > kCollinear * size;
+    return IsFinite(a.XY()) && IsFinite(b.XY()) && IsFinite(c.XY()) && a.Distance(b) > kTolerance
+           && a.Distance(c) > kTolerance && b.Distance(c) > kTolerance && MakeACircle(a.XY(), b.XY(), c.XY());
 }
 
 } // namespace
@@ -192,7 +183,7 @@ gp_Pnt2d MakeDimensionArc(const ModelData_Circle2d& circle, const ModelData_Line
         if (onCircle.NbPoints() < 2) {
             return none;
         }
-        if (!MakeACircle(onCircle.Point(1), arcPoint, onCircle.Point(2))) {
+        if (!ArcPointsMakeACircle(onCircle.Point(1), arcPoint, onCircle.Point(2))) {
             return none;
         }
         GCE2d_MakeArcOfCircle arc(onCircle.Point(1), arcPoint, onCircle.Point(2));

@@ -186,6 +186,10 @@ void DWGModelG_DrawingStructureConverter::PopTransform()
 template <typename Conversion>
 void DWGModelG_DrawingStructureConverter::Guarded(const DWGSchema_Object& entity, Conversion&& conversion)
 {
+    // A spent budget takes nothing more: converting would be work for nothing.
+    if (myContext->state->occurrences.IsSpent()) {
+        return;
+    }
     const std::size_t dropped = myAccumulator.DroppedCount();
     myAccumulator.SetSource(entity.handle);
     try {

@@ -537,7 +537,8 @@ void DWGModelG_ProjectViewports(const DWGModelG_SheetSet& addedSheets, const DWG
             break;
         }
     }
-    if (modelSheet.IsNull() || modelSheet.NumberOfViews() == 0) {
+    // A spent budget takes no view, not even an empty one.
+    if (modelSheet.IsNull() || modelSheet.NumberOfViews() == 0 || budget.IsSpent()) {
         return;
     }
     DWGModelG_SheetSet inDrawing = addedSheets;
