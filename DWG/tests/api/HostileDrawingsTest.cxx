@@ -52,14 +52,8 @@ namespace {
 
 // The sanitizers' own memory (shadow, quarantine) is part of what the
 // process holds.
-#if defined(__SANITIZE_ADDRESS__)
+#if DWG_SANITIZED
 constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 #else
 constexpr bool kSanitized = false;
 #endif

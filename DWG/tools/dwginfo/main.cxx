@@ -57,14 +57,6 @@
 #include "DWG_Reader.hxx"
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
-#define DWGINFO_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DWGINFO_SANITIZED 1
-#endif
-#endif
-
 namespace {
 
 using namespace morva;
@@ -204,7 +196,7 @@ dwginfo::FileReport ReadOne(const std::string& path, const dwginfo::Options& opt
 // dependencies too, so it finds the same objects. The sanitizers' run-time
 // refuses that order (it must see every allocation): built with them, the
 // module's libraries come after this program's.
-#if DWGINFO_SANITIZED
+#if DWG_SANITIZED
 constexpr int kModuleLoading = RTLD_LAZY | RTLD_LOCAL;
 #else
 constexpr int kModuleLoading = RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
@@ -299,7 +291,7 @@ int Run(int argc, char** argv)
             dwginfo::WriteText(report, options, out);
         }
         std::fwrite(out.data(), 1, out.size(), stdout);
-#if !DWGINFO_SANITIZED
+#if !DWG_SANITIZED
         if (i + 1 == files.size()) {
             // The last report is out: end the process here, and let the
             // system take back the parsed model, the transfer and the mapped
