@@ -5,7 +5,7 @@
 
 #include <Algo_MakeBSplineHelper.hxx>
 #include <Base_Logger.hxx>
-#include <Geom2dAPI_Interpolate.hxx>
+#include <ModelAlgo_Geom2d.hxx>
 #include <ModelData_BSplineCurve2d.hxx>
 #include <Standard_Failure.hxx>
 #include <gp_Vec2d.hxx>
@@ -84,17 +84,15 @@ ModelData_Curve2d BuildByFitPoints(const DWGSchema_Spline& spline, const DWGSche
         // The interpolator refuses coincident fit points and parameters that
         // do not increase by throwing; such a spline has no curve, and one
         // spline must not end the conversion of the drawing.
-        Geom2dAPI_Interpolate interpolate(points, parameters, Standard_False, data.fitTolerance);
         const gp_Vec2d start(data.startTangent.x, data.startTangent.y);
         const gp_Vec2d end(data.endTangent.x, data.endTangent.y);
-        if (start.Magnitude() > kTangentTolerance && end.Magnitude() > kTangentTolerance) {
-            interpolate.Load(start, end, Standard_True);
-        }
-        interpolate.Perform();
-        if (!interpolate.IsDone()) {
+        const bool tangents = start.Magnitude() > kTangentTolerance && end.Magnitude() > kTangentTolerance;
+        const Handle(Geom2d_BSplineCurve) curve = ModelAlgo_Geom2d::Interpolate(
+            points, parameters, data.fitTolerance, tangents ? &start : nullptr, tangents ? &end : nullptr);
+        if (curve.IsNull()) {
             return ModelData_Curve2d();
         }
-        return ModelData_BSplineCurve2d(interpolate.Curve());
+        return ModelData_BSplineCurve2d(curve);
     } catch (const Standard_Failure&) {
         return ModelData_Curve2d();
     }

@@ -2,8 +2,12 @@
 
 #include <cmath>
 
-#include <GCE2d_MakeArcOfCircle.hxx>
+#include <ElCLib.hxx>
+#include <Geom2d_Circle.hxx>
+#include <Geom2d_Line.hxx>
 #include <Standard_Failure.hxx>
+#include <gp.hxx>
+#include <gp_Circ2d.hxx>
 #include <ModelData_Axis2Placement2d.hxx>
 #include <ModelData_Circle2d.hxx>
 #include <ModelData_Ellipse2d.hxx>
@@ -88,15 +92,49 @@ ModelData_TrimmedCurve2d MakeArcFromBulge(const gp_XY& p1, const gp_XY& p2, doub
         return ModelData_TrimmedCurve2d();
     }
     try {
-        const GCE2d_MakeArcOfCircle arc{gp_Pnt2d(start), gp_Pnt2d(middle), gp_Pnt2d(end)};
-        if (!arc.IsDone()) {
+        const Handle(Geom2d_TrimmedCurve) arc = DWGModelG_MakeArc(gp_Pnt2d(start), gp_Pnt2d(middle), gp_Pnt2d(end));
+        if (arc.IsNull()) {
             return ModelData_TrimmedCurve2d();
         }
-        return ModelData_TrimmedCurve2d(arc.Value());
+        return ModelData_TrimmedCurve2d(arc);
     } catch (const Standard_Failure&) {
         // Ends that round together give an empty parameter range.
         return ModelData_TrimmedCurve2d();
     }
+}
+
+Handle(Geom2d_TrimmedCurve) DWGModelG_MakeSegment(const gp_Pnt2d& a, const gp_Pnt2d& b)
+{
+    const double length = a.Distance(b);
+    if (!(length > gp::Resolution()) || !std::isfinite(length)) {
+        return Handle(Geom2d_TrimmedCurve)();
+    }
+    const Handle(Geom2d_Line) line = new Geom2d_Line(a, gp_Dir2d(b.XY() - a.XY()));
+    return new Geom2d_TrimmedCurve(line, 0.0, length, Standard_True);
+}
+
+Handle(Geom2d_TrimmedCurve) DWGModelG_MakeArc(const gp_Pnt2d& a, const gp_Pnt2d& b, const gp_Pnt2d& c)
+{
+    if (!MakeACircle(a.XY(), b.XY(), c.XY())) {
+        return Handle(Geom2d_TrimmedCurve)();
+    }
+    // The centre from a: where the perpendicular bisectors of ab and ac meet.
+    const gp_XY ab = b.XY() - a.XY();
+    const gp_XY ac = c.XY() - a.XY();
+    const double turn = ab.Crossed(ac);
+    const double d = 2.0 * turn;
+    const gp_XY offset((ac.Y() * ab.SquareModulus() - ab.Y() * ac.SquareModulus()) / d,
+                       (ab.X() * ac.SquareModulus() - ac.X() * ab.SquareModulus()) / d);
+    const gp_Pnt2d centre(a.XY() + offset);
+    const double radius = offset.Modulus();
+    if (!IsFinite(centre.XY()) || !(radius > gp::Resolution()) || !std::isfinite(radius)) {
+        return Handle(Geom2d_TrimmedCurve)();
+    }
+    const gp_Dir2d x(-offset);
+    const gp_Dir2d y = turn > 0.0 ? gp_Dir2d(-x.Y(), x.X()) : gp_Dir2d(x.Y(), -x.X());
+    const gp_Circ2d circle(gp_Ax22d(centre, x, y), radius);
+    const double end = ElCLib::Parameter(circle, c);
+    return new Geom2d_TrimmedCurve(new Geom2d_Circle(circle), 0.0, end, Standard_True);
 }
 
 DWGBase_Vector<ModelData_Point2d> ScalePoints2d(const DWGBase_Vector<DWGBase_Point3d>& points, double s)

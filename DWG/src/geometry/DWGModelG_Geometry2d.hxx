@@ -4,6 +4,7 @@
 // scale s where an operation takes one. A null curve means no curve.
 #pragma once
 
+#include <Geom2d_TrimmedCurve.hxx>
 #include <ModelData_Curve2d.hxx>
 #include <ModelData_Point2d.hxx>
 #include <ModelData_TrimmedCurve2d.hxx>
@@ -46,6 +47,17 @@ ModelData_TrimmedCurve2d MakeArcFromBulge(const gp_XY& p1, const gp_XY& p2, doub
 //! CASCADE's circle through three points on one line leaves its status
 //! unset, so such points must be refused before it is made.
 bool MakeACircle(const gp_XY& a, const gp_XY& b, const gp_XY& c);
+
+//! The segment from a to b: the line through a towards b trimmed to
+//! [0, |ab|], the curve Open CASCADE's segment maker builds; null when the
+//! points are no more than gp::Resolution() apart.
+Handle(Geom2d_TrimmedCurve) DWGModelG_MakeSegment(const gp_Pnt2d& a, const gp_Pnt2d& b);
+
+//! The arc from a through b to c: the circle through the three points,
+//! turning their way, with its x axis towards a, trimmed from a (parameter
+//! 0) to c, the curve Open CASCADE's three-point arc maker builds; null when
+//! the points make no circle (MakeACircle is false for them).
+Handle(Geom2d_TrimmedCurve) DWGModelG_MakeArc(const gp_Pnt2d& a, const gp_Pnt2d& b, const gp_Pnt2d& c);
 
 //! (s·x, s·y) of each point, in order.
 DWGBase_Vector<ModelData_Point2d> ScalePoints2d(const DWGBase_Vector<DWGBase_Point3d>& points, double s);

@@ -1,10 +1,17 @@
 // Plane tests, segments, bulge arcs and the 2D forms of arcs and ellipses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include <ElCLib.hxx>
+#include <GCE2d_MakeArcOfCircle.hxx>
+#include <GCE2d_MakeSegment.hxx>
+#include <Geom2d_Circle.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <gp_Circ2d.hxx>
 #include <ModelData_Circle2d.hxx>
 #include <ModelData_Ellipse2d.hxx>
 #include <ModelData_Line2d.hxx>
@@ -136,6 +143,68 @@ TEST(Geometry2dTest, MakeArcFromBulge)
     EXPECT_TRUE(MakeArcFromBulge(gp_XY(0, 0), gp_XY(2, 0), 1e-17, 1).IsNull());
     EXPECT_TRUE(MakeArcFromBulge(gp_XY(-1e308, 0), gp_XY(1e308, 1e308), 1, 1).IsNull());
     EXPECT_FALSE(MakeArcFromBulge(gp_XY(0, 0), gp_XY(2, 0), 1e-7, 1).IsNull());
+}
+
+// The segments and three-point arcs of the drawing are built without Open
+// CASCADE's makers (their library is not loaded for a drawing), and must be
+// the very curves those makers build: same basis, same sense, same
+// parameters.
+TEST(Geometry2dTest, SegmentsAndThreePointArcsAreTheCurvesOfOpenCascadesMakers)
+{
+    struct Case
+    {
+        gp_Pnt2d a, b, c;
+    };
+    const Case cases[] = {
+        {{1, 0}, {0, 1}, {-1, 0}},          // counter-clockwise half circle
+        {{1, 0}, {0, -1}, {-1, 0}},         // clockwise half circle
+        {{3, 1}, {2, 5}, {-4, 2.5}},        // more than half a turn
+        {{0, 0}, {1, 1}, {2, 0}},           // clockwise
+        {{0, 0}, {1, -1}, {2, 0}},          // counter-clockwise
+        {{5, 5}, {5.0001, 5.3}, {5.2, 5.1}}, // a small circle far from the origin
+        {{1e5, -2e5}, {1e5 + 3, -2e5 + 0.001}, {1e5 + 6, -2e5}}, // almost flat
+        {{-7, 2}, {-7.5, 2.5}, {-7, 3}},    // a short arc
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(testing::Message() << t.a.X() << "," << t.a.Y() << " " << t.b.X() << "," << t.b.Y() << " "
+                                        << t.c.X() << "," << t.c.Y());
+        const GCE2d_MakeArcOfCircle expected(t.a, t.b, t.c);
+        ASSERT_TRUE(expected.IsDone());
+        const Handle(Geom2d_TrimmedCurve) arc = DWGModelG_MakeArc(t.a, t.b, t.c);
+        ASSERT_FALSE(arc.IsNull());
+        const gp_Circ2d want = Handle(Geom2d_Circle)::DownCast(expected.Value()->BasisCurve())->Circ2d();
+        const Handle(Geom2d_Circle) basis = Handle(Geom2d_Circle)::DownCast(arc->BasisCurve());
+        ASSERT_FALSE(basis.IsNull());
+        const gp_Circ2d got = basis->Circ2d();
+        const double scale = 1e-12 * std::max(1.0, want.Location().XY().Modulus());
+        EXPECT_NEAR(got.Location().X(), want.Location().X(), scale);
+        EXPECT_NEAR(got.Location().Y(), want.Location().Y(), scale);
+        EXPECT_NEAR(got.Radius(), want.Radius(), scale);
+        EXPECT_EQ(got.IsDirect(), want.IsDirect());
+        EXPECT_NEAR(got.XAxis().Direction().Angle(want.XAxis().Direction()), 0.0, 1e-9);
+        EXPECT_NEAR(arc->FirstParameter(), expected.Value()->FirstParameter(), 1e-9);
+        EXPECT_NEAR(arc->LastParameter(), expected.Value()->LastParameter(), 1e-9);
+        // Through the middle point, between the ends.
+        const double middle = ElCLib::Parameter(got, t.b);
+        EXPECT_GT(middle, arc->FirstParameter());
+        EXPECT_LT(middle, arc->LastParameter());
+
+        const GCE2d_MakeSegment segment(t.a, t.c);
+        const Handle(Geom2d_TrimmedCurve) mine = DWGModelG_MakeSegment(t.a, t.c);
+        ASSERT_FALSE(mine.IsNull());
+        const Handle(Geom2d_Line) line = Handle(Geom2d_Line)::DownCast(mine->BasisCurve());
+        const Handle(Geom2d_Line) theirs = Handle(Geom2d_Line)::DownCast(segment.Value()->BasisCurve());
+        ASSERT_FALSE(line.IsNull());
+        EXPECT_TRUE(line->Location().IsEqual(theirs->Location(), 0.0));
+        EXPECT_NEAR(line->Direction().Angle(theirs->Direction()), 0.0, 1e-15);
+        EXPECT_DOUBLE_EQ(mine->FirstParameter(), segment.Value()->FirstParameter());
+        EXPECT_DOUBLE_EQ(mine->LastParameter(), segment.Value()->LastParameter());
+    }
+    // No segment between meeting points, no arc through points on one line.
+    EXPECT_TRUE(DWGModelG_MakeSegment(gp_Pnt2d(2, 3), gp_Pnt2d(2, 3)).IsNull());
+    EXPECT_TRUE(DWGModelG_MakeSegment(gp_Pnt2d(kNaN, 3), gp_Pnt2d(2, 3)).IsNull());
+    EXPECT_TRUE(DWGModelG_MakeArc(gp_Pnt2d(0, 0), gp_Pnt2d(1, 1), gp_Pnt2d(2, 2)).IsNull());
+    EXPECT_TRUE(DWGModelG_MakeArc(gp_Pnt2d(0, 0), gp_Pnt2d(0, 0), gp_Pnt2d(2, 1)).IsNull());
 }
 
 TEST(Geometry2dTest, ScalePoints2d)

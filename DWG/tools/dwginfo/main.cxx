@@ -51,6 +51,7 @@
 #endif
 
 #if DWGINFO_WITH_TRANSFER
+#include <ModelAlgo_Geom2d.hxx>
 #include <ModelData_Model.hxx>
 
 #include "DWGImpl_Reader.hxx"
@@ -277,6 +278,22 @@ int Run(int argc, char** argv)
 #if !DWGINFO_WITH_TRANSFER
     if (const char* module = HandoverModule(options)) {
         return RunWithModule(module, argc, argv);
+    }
+#endif
+
+#if DWGINFO_WITH_TRANSFER
+    if (options.drawing) {
+        // The drawing's intersections, interpolations and boxes of curves
+        // need Open CASCADE's geometric algorithms, whose libraries take
+        // about as long to load as a small drawing takes to read and
+        // convert: they are loaded meanwhile, and the first of them waits
+        // for the rest of the load, if any. Bound to their own dependencies
+        // first, as this module is, except with the sanitizers.
+#if DWG_SANITIZED
+        ModelAlgo_Geom2d::LoadInBackground(/*ownBindingsFirst*/ false);
+#else
+        ModelAlgo_Geom2d::LoadInBackground(/*ownBindingsFirst*/ true);
+#endif
     }
 #endif
 

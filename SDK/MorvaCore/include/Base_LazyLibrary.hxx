@@ -7,8 +7,10 @@
 // search path. Once loaded it stays for the life of the process.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "Base_Macros.hxx"
 #include "Base_NoCopy.hxx"
@@ -19,8 +21,12 @@ class MORVACORE_EXPORT Base_LazyLibrary : public Base_NoCopy, public Base_NoAssi
 {
 public:
     //! fileName: the library's file name; anchor: any address inside the
-    //! library that asks for it.
-    Base_LazyLibrary(const char* fileName, const void* anchor) noexcept;
+    //! library that asks for it; leftOut: what is left out without it, for
+    //! the log.
+    Base_LazyLibrary(const char* fileName, const void* anchor,
+                     const char* leftOut = "the B-rep it builds") noexcept;
+    //! Waits for a load begun by LoadInBackground.
+    ~Base_LazyLibrary();
 
     //! The address of an entry point of the library, which the first call
     //! loads (once, whichever threads ask); null when the library or the
@@ -28,17 +34,33 @@ public:
     //! saying what cannot be built without the library.
     void* Symbol(const char* name);
 
+    //! Starts loading the library on a thread of its own, for a program that
+    //! knows it will need it: the first Symbol then waits for that load
+    //! rather than starting its own (a Symbol that comes first loads it
+    //! itself, in the same way). ownBindingsFirst binds the library and
+    //! the libraries it brings to their own dependencies before the
+    //! program's (RTLD_DEEPBIND), which spares the loader a search through
+    //! every library of the program for each of their symbols; only for a
+    //! program that replaces none of the C library's or the C++ runtime's
+    //! functions (no allocator of its own, no sanitizer). Does nothing once
+    //! a load has begun.
+    void LoadInBackground(bool ownBindingsFirst);
+
     //! Why the library or the last entry point asked for is not to be had;
     //! empty while nothing failed.
     std::string Error() const;
 
 private:
-    void Load();
+    void Load(int extraMode);
     void Fail(const std::string& reason);
 
     const char* myFileName;
     const void* myAnchor;
+    const char* myLeftOut;
     std::once_flag myLoaded;
+    std::mutex myLoaderLock;
+    std::thread myLoader;
+    std::atomic<int> myExtraMode{0};
     void* myHandle = nullptr;
     mutable std::mutex myErrorLock;
     std::string myError;

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include <NCollection_DataMap.hxx>
-#include <TopTools_ShapeMapHasher.hxx>
+#include <Standard_Integer.hxx>
+#include <TopoDS_Shape.hxx>
 
 #include "Base_Macros.hxx"
 #include "ModelData_BRepRepresentation.hxx"
@@ -13,6 +14,19 @@
 #include "ModelData_LazyProviders.hxx"
 
 namespace morva {
+
+//! Shapes as keys: the same shape (its topology and location) whatever its
+//! orientation. Hashed here rather than with TopoDS_Shape::HashCode, which
+//! lives in Open CASCADE's B-rep library that the data model does not load.
+struct ModelData_ShapeHasher
+{
+    static Standard_Integer HashCode(const TopoDS_Shape& shape, Standard_Integer upperBound)
+    {
+        const Standard_Integer topology = ::HashCode(shape.TShape().get(), upperBound);
+        return ::HashCode(topology ^ shape.Location().HashCode(upperBound), upperBound);
+    }
+    static Standard_Boolean IsEqual(const TopoDS_Shape& a, const TopoDS_Shape& b) { return a.IsSame(b); }
+};
 
 class MORVACORE_EXPORT ModelData_BRepRepresentationImpl : public ModelData_BaseObjectImpl
 {
@@ -34,7 +48,7 @@ private:
 
     ModelData_LazyProviders<ModelData_BRepRepresentation> myProviders;
     std::vector<ModelData_Shape> myBodies;
-    NCollection_DataMap<TopoDS_Shape, ModelData_Appearance, TopTools_ShapeMapHasher> myAppearances;
+    NCollection_DataMap<TopoDS_Shape, ModelData_Appearance, ModelData_ShapeHasher> myAppearances;
 };
 
 } // namespace morva

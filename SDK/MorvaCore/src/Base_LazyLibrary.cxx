@@ -2,16 +2,40 @@
 
 #include <dlfcn.h>
 
+#include <system_error>
+
 #include "Base_Logger.hxx"
 
 namespace morva {
 
-Base_LazyLibrary::Base_LazyLibrary(const char* fileName, const void* anchor) noexcept
-    : myFileName(fileName), myAnchor(anchor)
+Base_LazyLibrary::Base_LazyLibrary(const char* fileName, const void* anchor, const char* leftOut) noexcept
+    : myFileName(fileName), myAnchor(anchor), myLeftOut(leftOut)
 {
 }
 
-void Base_LazyLibrary::Load()
+Base_LazyLibrary::~Base_LazyLibrary()
+{
+    std::lock_guard<std::mutex> lock(myLoaderLock);
+    if (myLoader.joinable()) {
+        myLoader.join();
+    }
+}
+
+void Base_LazyLibrary::LoadInBackground(bool ownBindingsFirst)
+{
+    std::lock_guard<std::mutex> lock(myLoaderLock);
+    if (myLoader.joinable()) {
+        return;
+    }
+    myExtraMode = ownBindingsFirst ? RTLD_DEEPBIND : 0;
+    try {
+        myLoader = std::thread([this] { std::call_once(myLoaded, [this] { Load(myExtraMode); }); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the first Symbol loads the library.
+    }
+}
+
+void Base_LazyLibrary::Load(int extraMode)
 {
     std::string reasons;
     Dl_info info{};
@@ -20,14 +44,14 @@ void Base_LazyLibrary::Load()
         const std::size_t slash = asking.rfind('/');
         if (slash != std::string::npos) {
             const std::string beside = asking.substr(0, slash + 1) + myFileName;
-            myHandle = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
+            myHandle = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL | extraMode);
             if (myHandle) {
                 return;
             }
             reasons = dlerror();
         }
     }
-    myHandle = dlopen(myFileName, RTLD_NOW | RTLD_LOCAL);
+    myHandle = dlopen(myFileName, RTLD_NOW | RTLD_LOCAL | extraMode);
     if (!myHandle) {
         const char* reason = dlerror();
         Fail((reasons.empty() ? "" : reasons + "; ") + (reason ? reason : "not found"));
@@ -36,7 +60,7 @@ void Base_LazyLibrary::Load()
 
 void* Base_LazyLibrary::Symbol(const char* name)
 {
-    std::call_once(myLoaded, [this] { Load(); });
+    std::call_once(myLoaded, [this] { Load(myExtraMode); });
     if (!myHandle) {
         return nullptr;
     }
@@ -66,7 +90,7 @@ void Base_LazyLibrary::Fail(const std::string& reason)
     if (first && logger.CanAccept(Base_Logger::Error)) {
         logger.ForcedLog(Base_Logger::Error,
                          Base_UTF16String(std::string("The SDK library ") + myFileName
-                                          + " cannot be used, so the B-rep it builds is left out: " + reason),
+                                          + " cannot be used, so " + myLeftOut + " is left out: " + reason),
                          MORVA_SOURCE_LOCATION);
     }
 }

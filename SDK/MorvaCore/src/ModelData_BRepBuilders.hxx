@@ -1,8 +1,10 @@
 // The B-rep builders of the data model: the entry points of MorvaCoreBRep,
-// the library that links Open CASCADE's modelling algorithms, which MorvaCore
-// loads when one of them is first called (a program that never builds B-rep
-// from polygons or places shapes never loads those libraries).
+// the library that links Open CASCADE's B-rep and modelling libraries, which
+// MorvaCore loads when one of them is first called (a program that never
+// builds, lists or explores B-rep never loads those libraries).
 #pragma once
+
+#include <vector>
 
 #include "Base_LazyLibrary.hxx"
 #include "Base_Macros.hxx"
@@ -23,6 +25,14 @@ constexpr const char* kShellFromPolygons = "MorvaCoreBRep_ShellFromPolygons";
 using Transform = void (*)(const ModelData_Shape& shape, const ModelData_Transformation& transformation,
                            ModelData_Shape& result);
 constexpr const char* kTransform = "MorvaCoreBRep_Transform";
+//! Into compound: the compound of the bodies of a ModelData_BodyList, null
+//! ones left out.
+using Compound = void (*)(const std::vector<ModelData_Shape>& bodies, ModelData_Shape& compound);
+constexpr const char* kCompound = "MorvaCoreBRep_Compound";
+//! Into subshapes: the shape and every shape under it, each once (located,
+//! orientation ignored), in Open CASCADE's order of exploration.
+using Subshapes = void (*)(const ModelData_Shape& shape, std::vector<ModelData_Shape>& subshapes);
+constexpr const char* kSubshapes = "MorvaCoreBRep_Subshapes";
 
 //! MorvaCoreBRep, loaded on the first call.
 MORVACORE_EXPORT Base_LazyLibrary& Library();

@@ -1,8 +1,6 @@
 #include "ModelData_BRepRepresentation.hxx"
 
-#include <TopExp.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
-
+#include "ModelData_BRepBuilders.hxx"
 #include "ModelData_BRepRepresentationImpl.hxx"
 
 namespace morva {
@@ -101,11 +99,17 @@ ModelData_Appearance ModelData_BRepRepresentation::Appearance(const ModelData_Sh
 void ModelData_BRepRepresentation::Accept(SubshapeVisitor& visitor) const
 {
     const ModelData_BodyList bodies = Get();
+    const auto explore =
+        ModelData_BRepBuilders::Entry<ModelData_BRepBuilders::Subshapes>(ModelData_BRepBuilders::kSubshapes);
+    if (!explore) {
+        return;
+    }
+    std::vector<ModelData_Shape> subshapes;
     for (const ModelData_Shape& body : bodies.Bodies()) {
-        TopTools_IndexedMapOfShape subshapes;
-        TopExp::MapShapes(body.Data(), subshapes, /*cumOri*/ Standard_False, /*cumLoc*/ Standard_True);
-        for (int i = 1; i <= subshapes.Extent(); ++i) {
-            visitor.Visit(ModelData_Shape(subshapes(i)));
+        subshapes.clear();
+        explore(body, subshapes);
+        for (const ModelData_Shape& subshape : subshapes) {
+            visitor.Visit(subshape);
         }
     }
 }

@@ -1,8 +1,6 @@
 #include "ModelData_Shape.hxx"
 
-#include <TopoDS_Builder.hxx>
-#include <TopoDS_Compound.hxx>
-
+#include "ModelData_BRepBuilders.hxx"
 #include "ModelData_BodyList.hxx"
 
 namespace morva {
@@ -13,15 +11,14 @@ ModelData_BodyList::ModelData_BodyList() : ModelData_BodyList(std::vector<ModelD
 
 ModelData_BodyList::ModelData_BodyList(const std::vector<ModelData_Shape>& bodies) : myBodies(bodies)
 {
-    TopoDS_Builder builder;
-    TopoDS_Compound compound;
-    builder.MakeCompound(compound);
-    for (const ModelData_Shape& body : myBodies) {
-        if (!body.IsNull()) {
-            builder.Add(compound, body.Data());
-        }
+    // Made by the B-rep library (without it, the list's shape stays null:
+    // logged).
+    if (const auto compound =
+            ModelData_BRepBuilders::Entry<ModelData_BRepBuilders::Compound>(ModelData_BRepBuilders::kCompound)) {
+        ModelData_Shape shape;
+        compound(myBodies, shape);
+        SetData(shape.Data());
     }
-    SetData(compound);
 }
 
 ModelData_BodyList::~ModelData_BodyList() = default;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <BndLib_Add2dCurve.hxx>
+#include <ModelAlgo_Geom2d.hxx>
 #include <Bnd_Box2d.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
@@ -43,8 +43,9 @@ ModelData_Box2d VisAlgo_DrawingBoundingBox::Compute(const ModelData_DrawingHatch
             }
             try {
                 Bnd_Box2d box;
-                BndLib_Add2dCurve::AddOptimal(curve.Data(), first, last, 0.0, box);
-                result.Add(ModelData_Box2d::FromBndBox2d(box));
+                if (ModelAlgo_Geom2d::AddOptimalCurveBox(curve.Data(), first, last, 0.0, box)) {
+                    result.Add(ModelData_Box2d::FromBndBox2d(box));
+                }
             } catch (const Standard_Failure&) {
                 // A curve whose box cannot be computed adds nothing.
             }

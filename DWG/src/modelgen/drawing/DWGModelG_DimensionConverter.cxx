@@ -5,8 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include <GCE2d_MakeArcOfCircle.hxx>
-#include <Geom2dAPI_InterCurveCurve.hxx>
+#include <ModelAlgo_Geom2d.hxx>
 #include <ModelData_Axis2Placement2d.hxx>
 #include <ModelData_DrawingText.hxx>
 #include <ModelData_Point2d.hxx>
@@ -179,19 +178,20 @@ gp_Pnt2d MakeDimensionArc(const ModelData_Circle2d& circle, const ModelData_Line
         return none;
     }
     try {
-        Geom2dAPI_InterCurveCurve onCircle(x.Data(), circle.Data(), kTolerance);
-        if (onCircle.NbPoints() < 2) {
+        std::vector<ModelAlgo_Geom2d::Crossing> onCircle;
+        if (!ModelAlgo_Geom2d::Intersect(x.Data(), circle.Data(), kTolerance, onCircle) || onCircle.size() < 2) {
             return none;
         }
-        if (!ArcPointsMakeACircle(onCircle.Point(1), arcPoint, onCircle.Point(2))) {
+        if (!ArcPointsMakeACircle(onCircle[0].point, arcPoint, onCircle[1].point)) {
             return none;
         }
-        GCE2d_MakeArcOfCircle arc(onCircle.Point(1), arcPoint, onCircle.Point(2));
-        if (!arc.IsDone()) {
+        const Handle(Geom2d_TrimmedCurve) arc = DWGModelG_MakeArc(onCircle[0].point, arcPoint, onCircle[1].point);
+        if (arc.IsNull()) {
             return none;
         }
-        Geom2dAPI_InterCurveCurve onArc(arc.Value(), y.Data(), kTolerance);
-        return onArc.NbPoints() >= 1 ? onArc.Point(1) : none;
+        std::vector<ModelAlgo_Geom2d::Crossing> onArc;
+        return ModelAlgo_Geom2d::Intersect(arc, y.Data(), kTolerance, onArc) && !onArc.empty() ? onArc[0].point
+                                                                                                : none;
     } catch (const Standard_Failure&) {
         return none;
     }
@@ -270,11 +270,11 @@ ModelData_DrawingAngularDimension ConvertAngularDimension(const DWGSchema_Dimens
     gp_Pnt2d firstPoint;
     gp_Pnt2d secondPoint;
     try {
-        Geom2dAPI_InterCurveCurve meeting(a.Data(), b.Data(), kTolerance);
-        if (meeting.NbPoints() < 1) {
+        std::vector<ModelAlgo_Geom2d::Crossing> meeting;
+        if (!ModelAlgo_Geom2d::Intersect(a.Data(), b.Data(), kTolerance, meeting) || meeting.empty()) {
             return none;
         }
-        center = meeting.Point(1);
+        center = meeting[0].point;
         const double radius = center.Distance(gp_Pnt2d(arcPoint));
         const ModelData_Circle2d circle(
             ModelData_Axis2Placement2d(ModelData_Point2d(center.XY()), ModelData_Direction2d::XDir(), true), radius);

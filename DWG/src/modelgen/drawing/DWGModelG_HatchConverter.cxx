@@ -8,7 +8,7 @@
 
 #include <Algo_DrawingHatchContoursSorter.hxx>
 #include <Algo_MakeBSplineHelper.hxx>
-#include <Geom2dConvert_CompCurveToBSplineCurve.hxx>
+#include <ModelAlgo_Geom2d.hxx>
 #include <Geom2d_BoundedCurve.hxx>
 #include <ModelData_Axis2Placement2d.hxx>
 #include <ModelData_BSplineCurve2d.hxx>
@@ -375,14 +375,15 @@ ModelData_DrawingPiecewiseContour PolylinePathToContour(const DWGSchema_Hatch::P
 bool MergeContourToBSpline(ModelData_DrawingPiecewiseContour& contour)
 {
     try {
-        Geom2dConvert_CompCurveToBSplineCurve joiner;
+        std::vector<Handle(Geom2d_BoundedCurve)> pieces;
         for (const ModelData_Curve2d& curve : contour.Curves()) {
             const Handle(Geom2d_BoundedCurve) bounded = Handle(Geom2d_BoundedCurve)::DownCast(curve.Data());
-            if (bounded.IsNull() || !joiner.Add(bounded, kJoinTolerance, Standard_True)) {
+            if (bounded.IsNull()) {
                 return false;
             }
+            pieces.push_back(bounded);
         }
-        const Handle(Geom2d_BSplineCurve) joined = joiner.BSplineCurve();
+        const Handle(Geom2d_BSplineCurve) joined = ModelAlgo_Geom2d::Join(pieces, kJoinTolerance);
         if (joined.IsNull()) {
             return false;
         }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include <Base_UTF16String.hxx>
-#include <Geom2dAPI_Interpolate.hxx>
+#include <ModelAlgo_Geom2d.hxx>
 #include <ModelData_BSplineCurve2d.hxx>
 #include <ModelData_DrawingCurveSet.hxx>
 #include <ModelData_DrawingText.hxx>
@@ -105,11 +105,12 @@ ModelData_Curve2d MakeSplineBranch(const DWGBase_Vector<gp_XY>& points, const gp
     if (std::isfinite(startTangent.X()) && std::isfinite(startTangent.Y()) && std::isfinite(endTangent.X())
         && std::isfinite(endTangent.Y())) {
         try {
-            Geom2dAPI_Interpolate interpolation(MakePointArray2d(points), Standard_False, kInterpolationTolerance);
-            interpolation.Load(gp_Vec2d(startTangent), gp_Vec2d(endTangent), Standard_True);
-            interpolation.Perform();
-            if (interpolation.IsDone()) {
-                return ModelData_BSplineCurve2d(interpolation.Curve());
+            const gp_Vec2d start(startTangent);
+            const gp_Vec2d end(endTangent);
+            const Handle(Geom2d_BSplineCurve) curve = ModelAlgo_Geom2d::Interpolate(
+                MakePointArray2d(points), Handle(TColStd_HArray1OfReal)(), kInterpolationTolerance, &start, &end);
+            if (!curve.IsNull()) {
+                return ModelData_BSplineCurve2d(curve);
             }
         } catch (const Standard_Failure&) {
             // Drawn as a polyline below.

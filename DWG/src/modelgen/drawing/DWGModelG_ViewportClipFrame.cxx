@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <GCE2d_MakeSegment.hxx>
-#include <Geom2dAPI_InterCurveCurve.hxx>
-#include <Geom2dInt_GInter.hxx>
-#include <IntRes2d_IntersectionPoint.hxx>
+#include <ModelAlgo_Geom2d.hxx>
 #include <ModelData_TrimmedCurve2d.hxx>
 #include <gp_Trsf2d.hxx>
 
@@ -24,8 +21,7 @@ constexpr double kSeamTolerance = 1e-8;
 
 Handle(Geom2d_TrimmedCurve) MakeSide(double x1, double y1, double x2, double y2)
 {
-    const GCE2d_MakeSegment segment(gp_Pnt2d(x1, y1), gp_Pnt2d(x2, y2));
-    return segment.IsDone() ? segment.Value() : Handle(Geom2d_TrimmedCurve)();
+    return DWGModelG_MakeSegment(gp_Pnt2d(x1, y1), gp_Pnt2d(x2, y2));
 }
 
 // Whether the straight edge a–b crosses one of the frame's sides, taken in
@@ -139,18 +135,15 @@ DWGBase_Vector<ModelData_Curve2d> ClipCurveToBox(const ViewportClipFrame& frame,
     const double last = geometry->LastParameter();
 
     DWGBase_Vector<double> parameters;
+    std::vector<ModelAlgo_Geom2d::Crossing> crossings;
     for (const Handle(Geom2d_TrimmedCurve)& side : frame.sides) {
-        if (side.IsNull()) {
-            continue;
-        }
-        const Geom2dAPI_InterCurveCurve intersection(geometry, side, kIntersectionTolerance);
-        const int count = intersection.NbPoints();
-        if (count < 1) {
+        if (side.IsNull() || !ModelAlgo_Geom2d::Intersect(geometry, side, kIntersectionTolerance, crossings)
+            || crossings.empty()) {
             continue;
         }
         parameters.push_back(first);
-        for (int i = 1; i <= count; ++i) {
-            parameters.push_back(intersection.Intersector().Point(i).ParamOnFirst());
+        for (const ModelAlgo_Geom2d::Crossing& crossing : crossings) {
+            parameters.push_back(crossing.onFirst);
         }
         parameters.push_back(last);
     }

@@ -4,10 +4,8 @@
 #include <string>
 
 #include <Base_Logger.hxx>
-#include <BndLib_Add2dCurve.hxx>
-#include <GCE2d_MakeSegment.hxx>
-#include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_Line.hxx>
+#include <ModelAlgo_Geom2d.hxx>
 #include <ModelData_Box2d.hxx>
 #include <ModelData_DrawingElement.hxx>
 #include <ModelData_DrawingPiecewiseContour.hxx>
@@ -54,7 +52,9 @@ Bnd_Box2d CurveBox(const ModelData_Curve2d& curve)
         return box;
     }
     try {
-        BndLib_Add2dCurve::Add(Geom2dAdaptor_Curve(curve.Data()), kCurveBoxTolerance, box);
+        if (!ModelAlgo_Geom2d::AddCurveBox(curve.Data(), kCurveBoxTolerance, box)) {
+            box.SetVoid();
+        }
     } catch (const Standard_Failure&) {
         box.SetVoid();
     }
@@ -257,11 +257,11 @@ ModelData_Curve2d DWGModelG_ViewportProjector::MapCurve(const ModelData_Curve2d&
         if (!basis.IsNull() && basis.Type() == ModelData_Curve2d::Line) {
             const gp_XY start = (curve.Value(curve.UMin()).XY() + myViewOffset) * myRatio;
             const gp_XY end = (curve.Value(curve.UMax()).XY() + myViewOffset) * myRatio;
-            const GCE2d_MakeSegment segment{gp_Pnt2d(start), gp_Pnt2d(end)};
-            if (!segment.IsDone()) {
+            const Handle(Geom2d_TrimmedCurve) segment = DWGModelG_MakeSegment(gp_Pnt2d(start), gp_Pnt2d(end));
+            if (segment.IsNull()) {
                 return ModelData_Curve2d();
             }
-            mapped = ModelData_TrimmedCurve2d(segment.Value());
+            mapped = ModelData_TrimmedCurve2d(segment);
         }
     }
 
