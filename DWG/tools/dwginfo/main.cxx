@@ -281,20 +281,11 @@ int Run(int argc, char** argv)
     }
 #endif
 
-#if DWGINFO_WITH_TRANSFER
-    if (options.drawing) {
-        // The drawing's intersections, interpolations and boxes of curves
-        // need Open CASCADE's geometric algorithms, whose libraries take
-        // about as long to load as a small drawing takes to read and
-        // convert: they are loaded meanwhile, and the first of them waits
-        // for the rest of the load, if any. Bound to their own dependencies
-        // first, as this module is, except with the sanitizers.
-#if DWG_SANITIZED
-        ModelAlgo_Geom2d::LoadInBackground(/*ownBindingsFirst*/ false);
-#else
-        ModelAlgo_Geom2d::LoadInBackground(/*ownBindingsFirst*/ true);
-#endif
-    }
+#if DWGINFO_WITH_TRANSFER && !DWG_SANITIZED
+    // The drawing's intersections, interpolations and boxes of curves load
+    // Open CASCADE's geometric algorithms when first needed: bound to their
+    // own dependencies first, as this module is (not with the sanitizers).
+    ModelAlgo_Geom2d::SetOwnBindingsFirst(true);
 #endif
 
     bool allRead = true;

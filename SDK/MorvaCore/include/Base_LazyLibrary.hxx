@@ -10,7 +10,6 @@
 #include <atomic>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "Base_Macros.hxx"
 #include "Base_NoCopy.hxx"
@@ -25,8 +24,6 @@ public:
     //! the log.
     Base_LazyLibrary(const char* fileName, const void* anchor,
                      const char* leftOut = "the B-rep it builds") noexcept;
-    //! Waits for a load begun by LoadInBackground.
-    ~Base_LazyLibrary();
 
     //! The address of an entry point of the library, which the first call
     //! loads (once, whichever threads ask); null when the library or the
@@ -34,17 +31,13 @@ public:
     //! saying what cannot be built without the library.
     void* Symbol(const char* name);
 
-    //! Starts loading the library on a thread of its own, for a program that
-    //! knows it will need it: the first Symbol then waits for that load
-    //! rather than starting its own (a Symbol that comes first loads it
-    //! itself, in the same way). ownBindingsFirst binds the library and
-    //! the libraries it brings to their own dependencies before the
-    //! program's (RTLD_DEEPBIND), which spares the loader a search through
-    //! every library of the program for each of their symbols; only for a
-    //! program that replaces none of the C library's or the C++ runtime's
-    //! functions (no allocator of its own, no sanitizer). Does nothing once
-    //! a load has begun.
-    void LoadInBackground(bool ownBindingsFirst);
+    //! Whether the library and the libraries it brings are to be bound to
+    //! their own dependencies before the program's (RTLD_DEEPBIND), which
+    //! spares the loader a search through every library of the program for
+    //! each of their symbols: for a program that replaces none of the C
+    //! library's or the C++ runtime's functions (no allocator of its own,
+    //! no sanitizer). Off unless set; it counts for a load not yet begun.
+    void SetOwnBindingsFirst(bool ownBindingsFirst) noexcept;
 
     //! Why the library or the last entry point asked for is not to be had;
     //! empty while nothing failed.
@@ -58,8 +51,6 @@ private:
     const void* myAnchor;
     const char* myLeftOut;
     std::once_flag myLoaded;
-    std::mutex myLoaderLock;
-    std::thread myLoader;
     std::atomic<int> myExtraMode{0};
     void* myHandle = nullptr;
     mutable std::mutex myErrorLock;

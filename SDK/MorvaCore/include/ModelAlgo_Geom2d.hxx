@@ -64,9 +64,9 @@ MORVACORE_EXPORT bool AddOptimalCurveBox(const Handle(Geom2d_Curve)& curve, doub
 MORVACORE_EXPORT Handle(Geom2d_BSplineCurve) Join(const std::vector<Handle(Geom2d_BoundedCurve)>& curves,
                                                   double tolerance);
 
-//! Starts loading the library on a thread of its own, for a program that
-//! knows it will convert drawings (Base_LazyLibrary::LoadInBackground).
-MORVACORE_EXPORT void LoadInBackground(bool ownBindingsFirst);
+//! How the library is to be bound when it is loaded
+//! (Base_LazyLibrary::SetOwnBindingsFirst).
+MORVACORE_EXPORT void SetOwnBindingsFirst(bool ownBindingsFirst) noexcept;
 
 } // namespace ModelAlgo_Geom2d
 

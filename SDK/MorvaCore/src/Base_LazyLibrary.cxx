@@ -2,8 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <system_error>
-
 #include "Base_Logger.hxx"
 
 namespace morva {
@@ -13,26 +11,9 @@ Base_LazyLibrary::Base_LazyLibrary(const char* fileName, const void* anchor, con
 {
 }
 
-Base_LazyLibrary::~Base_LazyLibrary()
+void Base_LazyLibrary::SetOwnBindingsFirst(bool ownBindingsFirst) noexcept
 {
-    std::lock_guard<std::mutex> lock(myLoaderLock);
-    if (myLoader.joinable()) {
-        myLoader.join();
-    }
-}
-
-void Base_LazyLibrary::LoadInBackground(bool ownBindingsFirst)
-{
-    std::lock_guard<std::mutex> lock(myLoaderLock);
-    if (myLoader.joinable()) {
-        return;
-    }
     myExtraMode = ownBindingsFirst ? RTLD_DEEPBIND : 0;
-    try {
-        myLoader = std::thread([this] { std::call_once(myLoaded, [this] { Load(myExtraMode); }); });
-    } catch (const std::system_error&) {
-        // No thread to be had: the first Symbol loads the library.
-    }
 }
 
 void Base_LazyLibrary::Load(int extraMode)

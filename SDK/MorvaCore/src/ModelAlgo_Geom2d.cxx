@@ -1,6 +1,5 @@
 #include "ModelAlgo_Geom2d.hxx"
 
-#include <atomic>
 
 #include "Base_LazyLibrary.hxx"
 #include "ModelAlgo_Geom2dEntries.hxx"
@@ -85,9 +84,9 @@ Handle(Geom2d_BSplineCurve) ModelAlgo_Geom2d::Join(const std::vector<Handle(Geom
     return joined;
 }
 
-void ModelAlgo_Geom2d::LoadInBackground(bool ownBindingsFirst)
+void ModelAlgo_Geom2d::SetOwnBindingsFirst(bool ownBindingsFirst) noexcept
 {
-    Library().LoadInBackground(ownBindingsFirst);
+    Library().SetOwnBindingsFirst(ownBindingsFirst);
 }
 
 } // namespace morva

@@ -54,5 +54,19 @@ TEST(Base_LazyLibraryTest, AMissingLibraryOrEntryPointGivesNullAndIsLoggedOnce)
     EXPECT_EQ(log.records.size(), 2u);
 }
 
+#if !DWG_SANITIZED
+// Bound to its own dependencies first, as a program that replaces none of
+// the runtime's functions may ask (the sanitizers' runtime refuses it).
+TEST(Base_LazyLibraryTest, ALibraryBoundToItsOwnDependenciesFirstServesTheSameEntryPoints)
+{
+    Base_LazyLibrary library("libMorvaCoreBRep.so", &theAnchor);
+    library.SetOwnBindingsFirst(true);
+    void* symbol = library.Symbol("MorvaCoreBRep_Transform");
+    ASSERT_NE(symbol, nullptr) << library.Error();
+    Base_LazyLibrary again("libMorvaCoreBRep.so", &theAnchor);
+    EXPECT_EQ(again.Symbol("MorvaCoreBRep_Transform"), symbol);
+}
+#endif
+
 } // namespace
 } // namespace morva

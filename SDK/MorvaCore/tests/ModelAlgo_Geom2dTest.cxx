@@ -1,6 +1,6 @@
 // The 2D algorithms of the data model, from the library that is loaded on
-// the first call: each gives what Open CASCADE gives called directly, and a
-// load begun in the background serves every thread that asks.
+// the first call: each gives what Open CASCADE gives called directly, and
+// threads that ask at once are all served.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -111,10 +111,8 @@ TEST(ModelAlgo_Geom2dTest, EachAlgorithmGivesWhatOpenCascadeGives)
     EXPECT_TRUE(ModelAlgo_Geom2d::Join({Segment(0, 0, 1, 0), nullptr}, 1e-7).IsNull());
 }
 
-TEST(ModelAlgo_Geom2dTest, ALoadInTheBackgroundServesEveryThreadThatAsks)
+TEST(ModelAlgo_Geom2dTest, ThreadsThatAskAtOnceAreAllServed)
 {
-    ModelAlgo_Geom2d::LoadInBackground(/*ownBindingsFirst*/ false);
-    ModelAlgo_Geom2d::LoadInBackground(/*ownBindingsFirst*/ false);
     std::vector<std::size_t> found(8, 0);
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < found.size(); ++i) {
