@@ -3,7 +3,7 @@
 # README's lines for a host's CMakeLists.txt and run, built again with the
 # pkg-config file and run, and the installed dwginfo run.
 #   cmake -DBUILD_DIR=... -DHOST_DIR=... -DHOST=target -DGENERATOR=... -DLIBDIR=lib -DCXX=... -DHOST_FLAGS=...
-#         -DDRAWING=drawing.dwg -DFORBIDDEN="source;build" -P CheckInstall.cmake
+#         -DDRAWING=drawing.dwg -DSPLINE_DRAWING=splines.dwg -DFORBIDDEN="source;build" -P CheckInstall.cmake
 # The prefix is a new folder in the temporary folder, outside both trees;
 # it is removed when every check passed.
 
@@ -91,8 +91,11 @@ function(expect_installed_loads out)
 endfunction()
 run(out ${CMAKE_COMMAND} -E env LD_DEBUG=files ${prefix}/bin/dwginfo --drawing ${DRAWING})
 expect("${out}" "drawing +[1-9][0-9]* layers")
-# The sample's splines through fit points need the 2D algorithms.
-expect_installed_loads("${out}" "dwginfo/dwginfo-drawing\\.so" "libMorvaCore\\.so" "libMorvaCoreAlgo2d\\.so")
+expect_installed_loads("${out}" "dwginfo/dwginfo-drawing\\.so" "libMorvaCore\\.so")
+# A spline through many fit points needs the 2D algorithms' library.
+run(out ${CMAKE_COMMAND} -E env LD_DEBUG=files ${prefix}/bin/dwginfo --drawing ${SPLINE_DRAWING})
+expect("${out}" "drawing +[1-9][0-9]* layers")
+expect_installed_loads("${out}" "dwginfo/dwginfo-drawing\\.so" "libMorvaCoreAlgo2d\\.so")
 run(out ${CMAKE_COMMAND} -E env LD_DEBUG=files ${prefix}/bin/dwginfo --model ${DRAWING})
 expect("${out}" "model +transferred")
 expect("${out}" "solid")

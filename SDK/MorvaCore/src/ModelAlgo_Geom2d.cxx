@@ -2,6 +2,7 @@
 
 
 #include "Base_LazyLibrary.hxx"
+#include "ModelAlgo_Geom2dClosedForms.hxx"
 #include "ModelAlgo_Geom2dEntries.hxx"
 
 namespace morva {
@@ -29,6 +30,9 @@ Function Entry(const char* name)
 bool ModelAlgo_Geom2d::Intersect(const Handle(Geom2d_Curve)& first, const Handle(Geom2d_Curve)& second,
                                  double tolerance, std::vector<Crossing>& crossings)
 {
+    if (ModelAlgo_Geom2dClosedForms::Intersect(first, second, tolerance, crossings)) {
+        return true;
+    }
     static const auto entry = Entry<ModelAlgo_Geom2dEntries::Intersect>(ModelAlgo_Geom2dEntries::kIntersect);
     crossings.clear();
     if (!entry) {
@@ -43,8 +47,11 @@ Handle(Geom2d_BSplineCurve) ModelAlgo_Geom2d::Interpolate(const Handle(TColgp_HA
                                                           double tolerance, const gp_Vec2d* startTangent,
                                                           const gp_Vec2d* endTangent)
 {
-    static const auto entry = Entry<ModelAlgo_Geom2dEntries::Interpolate>(ModelAlgo_Geom2dEntries::kInterpolate);
     Handle(Geom2d_BSplineCurve) curve;
+    if (ModelAlgo_Geom2dClosedForms::Interpolate(points, parameters, tolerance, startTangent, endTangent, curve)) {
+        return curve;
+    }
+    static const auto entry = Entry<ModelAlgo_Geom2dEntries::Interpolate>(ModelAlgo_Geom2dEntries::kInterpolate);
     if (entry) {
         entry(points, parameters, tolerance, startTangent, endTangent, curve);
     }
@@ -53,6 +60,9 @@ Handle(Geom2d_BSplineCurve) ModelAlgo_Geom2d::Interpolate(const Handle(TColgp_HA
 
 bool ModelAlgo_Geom2d::AddCurveBox(const Handle(Geom2d_Curve)& curve, double tolerance, Bnd_Box2d& box)
 {
+    if (ModelAlgo_Geom2dClosedForms::AddCurveBox(curve, tolerance, box)) {
+        return true;
+    }
     static const auto entry = Entry<ModelAlgo_Geom2dEntries::AddCurveBox>(ModelAlgo_Geom2dEntries::kAddCurveBox);
     if (!entry) {
         return false;
@@ -64,6 +74,9 @@ bool ModelAlgo_Geom2d::AddCurveBox(const Handle(Geom2d_Curve)& curve, double tol
 bool ModelAlgo_Geom2d::AddOptimalCurveBox(const Handle(Geom2d_Curve)& curve, double first, double last,
                                           double tolerance, Bnd_Box2d& box)
 {
+    if (ModelAlgo_Geom2dClosedForms::AddOptimalCurveBox(curve, first, last, tolerance, box)) {
+        return true;
+    }
     static const auto entry =
         Entry<ModelAlgo_Geom2dEntries::AddOptimalCurveBox>(ModelAlgo_Geom2dEntries::kAddOptimalCurveBox);
     if (!entry) {

@@ -1,5 +1,6 @@
-// The 2D algorithms of the data model, from the library that is loaded on
-// the first call: each gives what Open CASCADE gives called directly, and
+// The 2D algorithms of the data model, from their closed forms or from the
+// library that is loaded on the first call: each gives what Open CASCADE
+// gives called directly (to rounding where a closed form answers), and
 // threads that ask at once are all served.
 #include <gtest/gtest.h>
 
@@ -27,20 +28,22 @@ Handle(Geom2d_TrimmedCurve) Segment(double x1, double y1, double x2, double y2)
     return GCE2d_MakeSegment(gp_Pnt2d(x1, y1), gp_Pnt2d(x2, y2)).Value();
 }
 
-void ExpectSameBox(const Bnd_Box2d& got, const Bnd_Box2d& want)
+// The same bounds, to within tolerance (0: the very same).
+void ExpectSameBox(const Bnd_Box2d& got, const Bnd_Box2d& want, double tolerance = 0.0)
 {
     ASSERT_EQ(got.IsVoid(), want.IsVoid());
     double a[4], b[4];
     got.Get(a[0], a[1], a[2], a[3]);
     want.Get(b[0], b[1], b[2], b[3]);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_DOUBLE_EQ(a[i], b[i]) << i;
+        EXPECT_NEAR(a[i], b[i], tolerance) << i;
     }
 }
 
 TEST(ModelAlgo_Geom2dTest, EachAlgorithmGivesWhatOpenCascadeGives)
 {
-    // Crossings of a circle and a line, in the intersector's order.
+    // Crossings of a circle and a line, in the intersector's order (a closed
+    // form).
     const Handle(Geom2d_Curve) circle = new Geom2d_Circle(gp_Ax2d(gp_Pnt2d(1, 1), gp_Dir2d(1, 0)), 2.0);
     const Handle(Geom2d_Curve) line(Segment(-5, 0.5, 5, 1.5));
     std::vector<ModelAlgo_Geom2d::Crossing> crossings;
@@ -50,19 +53,28 @@ TEST(ModelAlgo_Geom2dTest, EachAlgorithmGivesWhatOpenCascadeGives)
     ASSERT_EQ(crossings.size(), 2u);
     for (int i = 1; i <= direct.NbPoints(); ++i) {
         const ModelAlgo_Geom2d::Crossing& c = crossings[static_cast<std::size_t>(i - 1)];
-        EXPECT_TRUE(c.point.IsEqual(direct.Point(i), 0.0));
-        EXPECT_EQ(c.onFirst, direct.Intersector().Point(i).ParamOnFirst());
-        EXPECT_EQ(c.onSecond, direct.Intersector().Point(i).ParamOnSecond());
+        EXPECT_TRUE(c.point.IsEqual(direct.Point(i), 1e-12));
+        EXPECT_NEAR(c.onFirst, direct.Intersector().Point(i).ParamOnFirst(), 1e-12);
+        EXPECT_NEAR(c.onSecond, direct.Intersector().Point(i).ParamOnSecond(), 1e-12);
     }
     ASSERT_TRUE(ModelAlgo_Geom2d::Intersect(Segment(0, 0, 1, 0), Segment(0, 1, 1, 1), 1e-7, crossings));
     EXPECT_TRUE(crossings.empty());
+    // A tangency is the library's: the line touches the circle once.
+    const Handle(Geom2d_Curve) tangent(Segment(-5, 3, 5, 3));
+    ASSERT_TRUE(ModelAlgo_Geom2d::Intersect(tangent, circle, 1e-7, crossings));
+    const Geom2dAPI_InterCurveCurve touching(tangent, circle, 1e-7);
+    ASSERT_EQ(crossings.size(), static_cast<std::size_t>(touching.NbPoints()));
+    for (int i = 1; i <= touching.NbPoints(); ++i) {
+        EXPECT_TRUE(crossings[static_cast<std::size_t>(i - 1)].point.IsEqual(touching.Point(i), 0.0));
+    }
 
-    // Boxes, plain and tight.
+    // Boxes, plain and tight (closed forms for an arc's plain box; the
+    // library for its tight one).
     const Handle(Geom2d_Curve) arc(GCE2d_MakeArcOfCircle(gp_Pnt2d(1, 0), gp_Pnt2d(0, 1), gp_Pnt2d(-1, 0)).Value());
     Bnd_Box2d box, want;
     ASSERT_TRUE(ModelAlgo_Geom2d::AddCurveBox(arc, 1e-7, box));
     BndLib_Add2dCurve::Add(Geom2dAdaptor_Curve(arc), 1e-7, want);
-    ExpectSameBox(box, want);
+    ExpectSameBox(box, want, 1e-12);
     box.SetVoid();
     want.SetVoid();
     ASSERT_TRUE(ModelAlgo_Geom2d::AddOptimalCurveBox(arc, arc->FirstParameter(), arc->LastParameter(), 0.0, box));
