@@ -292,9 +292,18 @@ bool CollectCrossings(const Handle(Geom2d_BSplineCurve)& basis, double a, double
     switch (CountSides(span, side, tolerance)) {
     case Signs::None:
         return true;
-    case Signs::One:
-        parameters.push_back(FindCrossing(basis, side, a, b));
-        return true;
+    case Signs::One: {
+        // One change of side among the poles is one crossing when the curve
+        // starts and ends on their first and last poles' sides (a B-spline
+        // whose end knots are not full may not).
+        const double fa = side.Of(basis->Value(a));
+        const double fb = side.Of(basis->Value(b));
+        if (std::abs(fa) > tolerance && std::abs(fb) > tolerance && (fa > 0.0) != (fb > 0.0)) {
+            parameters.push_back(FindCrossing(basis, side, a, b));
+            return true;
+        }
+        break;
+    }
     case Signs::Unclear:
         break;
     }

@@ -65,10 +65,28 @@ Handle(Geom2d_Curve) Arc(Random& random)
     return new Geom2d_TrimmedCurve(Circle(random), first, first + random.Real(0.1, 6.0));
 }
 
-Handle(Geom2d_BSplineCurve) BSpline(Random& random, bool rational)
+// A cubic B-spline of one to four spans; unclamped, its end knots are
+// simple, so that it neither starts nor ends on a pole.
+Handle(Geom2d_BSplineCurve) BSpline(Random& random, bool rational, bool unclamped = false)
 {
     const int degree = 3;
     const int spans = 1 + static_cast<int>(random.Real(0.0, 3.99));
+    if (unclamped) {
+        const int knotCount = spans + 2 * degree + 1;
+        TColgp_Array1OfPnt2d poles(1, knotCount - degree - 1);
+        gp_Pnt2d p = random.Point();
+        for (int i = poles.Lower(); i <= poles.Upper(); ++i) {
+            poles(i) = p;
+            p.Translate(gp_Vec2d(random.Real(0.5, 3.0), random.Real(-3.0, 3.0)));
+        }
+        TColStd_Array1OfReal knots(1, knotCount);
+        TColStd_Array1OfInteger multiplicities(1, knotCount);
+        for (int i = 1; i <= knotCount; ++i) {
+            knots(i) = static_cast<double>(i);
+            multiplicities(i) = 1;
+        }
+        return new Geom2d_BSplineCurve(poles, knots, multiplicities, degree);
+    }
     const int count = spans + degree;
     TColgp_Array1OfPnt2d poles(1, count);
     gp_Pnt2d p = random.Point();
@@ -267,6 +285,8 @@ TEST(ModelAlgo_Geom2dClosedFormsTest, CrossingsAreOpenCascadesCrossingsInItsOrde
         {"segment and arc", 200, [&] { return std::make_pair(Segment(random.Point(5.0), random.Point(5.0)), Arc(random)); }},
         {"B-spline and side", 300,
          [&] { return std::make_pair(Handle(Geom2d_Curve)(BSpline(random, random.Coin())), frameSide()); }},
+        {"unclamped B-spline and side", 200,
+         [&] { return std::make_pair(Handle(Geom2d_Curve)(BSpline(random, false, true)), frameSide()); }},
         {"side and B-spline", 100,
          [&] { return std::make_pair(frameSide(), Handle(Geom2d_Curve)(BSpline(random, false))); }},
     };
