@@ -51,7 +51,7 @@ bool ACIS_Reader_Private::Transfer(ModelData_Model& model)
     // The bodies are built by MorvaACISBRep, loaded on the first transfer.
     static Base_LazyLibrary theBRep("libMorvaACISBRep.so", &theAnchor);
     static const auto theTransfer =
-        reinterpret_cast<ACIS_Reader_PrivateTransfer::Function>(theBRep.Symbol(ACIS_Reader_PrivateTransfer::kName));
+        theBRep.Entry<ACIS_Reader_PrivateTransfer::Function>(ACIS_Reader_PrivateTransfer::kName);
     return theTransfer && theTransfer(*this, model);
 }
 

@@ -31,6 +31,13 @@ public:
     //! saying what cannot be built without the library.
     void* Symbol(const char* name);
 
+    //! Symbol as a pointer to the function it is.
+    template <typename Function>
+    Function Entry(const char* name)
+    {
+        return reinterpret_cast<Function>(Symbol(name));
+    }
+
     //! Whether the library and the libraries it brings are to be bound to
     //! their own dependencies before the program's (RTLD_DEEPBIND), which
     //! spares the loader a search through every library of the program for
@@ -44,7 +51,7 @@ public:
     std::string Error() const;
 
 private:
-    void Load(int extraMode);
+    void Load();
     void Fail(const std::string& reason);
 
     const char* myFileName;

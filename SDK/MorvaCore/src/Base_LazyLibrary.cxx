@@ -16,8 +16,9 @@ void Base_LazyLibrary::SetOwnBindingsFirst(bool ownBindingsFirst) noexcept
     myExtraMode = ownBindingsFirst ? RTLD_DEEPBIND : 0;
 }
 
-void Base_LazyLibrary::Load(int extraMode)
+void Base_LazyLibrary::Load()
 {
+    const int extraMode = myExtraMode;
     std::string reasons;
     Dl_info info{};
     if (dladdr(myAnchor, &info) != 0 && info.dli_fname) {
@@ -41,7 +42,7 @@ void Base_LazyLibrary::Load(int extraMode)
 
 void* Base_LazyLibrary::Symbol(const char* name)
 {
-    std::call_once(myLoaded, [this] { Load(myExtraMode); });
+    std::call_once(myLoaded, [this] { Load(); });
     if (!myHandle) {
         return nullptr;
     }

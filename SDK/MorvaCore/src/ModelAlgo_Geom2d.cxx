@@ -1,6 +1,5 @@
 #include "ModelAlgo_Geom2d.hxx"
 
-
 #include "Base_LazyLibrary.hxx"
 #include "ModelAlgo_Geom2dClosedForms.hxx"
 #include "ModelAlgo_Geom2dEntries.hxx"
@@ -22,7 +21,7 @@ Base_LazyLibrary& Library()
 template <typename Function>
 Function Entry(const char* name)
 {
-    return reinterpret_cast<Function>(Library().Symbol(name));
+    return Library().Entry<Function>(name);
 }
 
 } // namespace

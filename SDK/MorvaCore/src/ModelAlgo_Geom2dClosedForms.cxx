@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <ElCLib.hxx>
 #include <Geom2d_Circle.hxx>
@@ -74,16 +75,42 @@ bool FiniteRange(const Piece& piece)
     return IsBound(piece.first) && IsBound(piece.last) && piece.first <= piece.last;
 }
 
-// Whether u lies within margin of either end of [first, last] (ends that
-// are infinite have no margin).
-bool NearAnEnd(double u, double first, double last, double margin)
+// Where u lies on [first, last]: within margin of an end that bounds, the
+// intersector's to decide, or clearly inside or outside.
+enum class Place
 {
-    return (IsBound(first) && std::abs(u - first) <= margin) || (IsBound(last) && std::abs(u - last) <= margin);
+    Inside,
+    Outside,
+    AtAnEnd,
+};
+
+Place Locate(double u, double first, double last, double margin)
+{
+    if ((IsBound(first) && std::abs(u - first) <= margin) || (IsBound(last) && std::abs(u - last) <= margin)) {
+        return Place::AtAnEnd;
+    }
+    return u >= first && u <= last ? Place::Inside : Place::Outside;
 }
 
-bool Within(double u, double first, double last)
+// A B-spline piece these forms take: not periodic, trimmed within its own
+// range, and of at most maxPoles poles.
+bool IsPlainSpan(const Handle(Geom2d_BSplineCurve)& spline, const Piece& piece, int maxPoles)
 {
-    return u >= first && u <= last;
+    return !spline->IsPeriodic() && spline->NbPoles() <= maxPoles && FiniteRange(piece)
+           && piece.first >= spline->FirstParameter() && piece.last <= spline->LastParameter()
+           && piece.first < piece.last;
+}
+
+// The B-spline between a and b: the curve itself over its whole range, a
+// copy cut to [a, b] otherwise.
+Handle(Geom2d_BSplineCurve) SpanOf(const Handle(Geom2d_BSplineCurve)& spline, double a, double b)
+{
+    if (a <= spline->FirstParameter() && b >= spline->LastParameter()) {
+        return spline;
+    }
+    const Handle(Geom2d_BSplineCurve) span = Handle(Geom2d_BSplineCurve)::DownCast(spline->Copy());
+    span->Segment(a, b);
+    return span;
 }
 
 // A crossing with the parameters of the two curves in the caller's order.
@@ -116,10 +143,7 @@ bool IntersectLines(const Piece& a, const Piece& b, double tolerance,
     const gp_XY w = pb - pa;
     if (std::abs(cross) <= kParallelSine) {
         // Parallel: apart by more than the tolerance, they never meet.
-        if (std::abs(w.Crossed(da)) > kEndMargin * tolerance) {
-            return true;
-        }
-        return false;
+        return std::abs(w.Crossed(da)) > kEndMargin * tolerance;
     }
     const double u = w.Crossed(db) / cross;
     const double v = w.Crossed(da) / cross;
@@ -127,10 +151,12 @@ bool IntersectLines(const Piece& a, const Piece& b, double tolerance,
         return false;
     }
     const double margin = kEndMargin * tolerance / std::abs(cross);
-    if (NearAnEnd(u, a.first, a.last, margin) || NearAnEnd(v, b.first, b.last, margin)) {
+    const Place onA = Locate(u, a.first, a.last, margin);
+    const Place onB = Locate(v, b.first, b.last, margin);
+    if (onA == Place::AtAnEnd || onB == Place::AtAnEnd) {
         return false;
     }
-    if (Within(u, a.first, a.last) && Within(v, b.first, b.last)) {
+    if (onA == Place::Inside && onB == Place::Inside) {
         crossings.push_back({gp_Pnt2d(pa + u * da), u, v});
     }
     return true;
@@ -138,16 +164,11 @@ bool IntersectLines(const Piece& a, const Piece& b, double tolerance,
 
 // --- A line and a circle ------------------------------------------------
 
-// The circle's parameter of a point on it, in [0, 2 pi), or brought into
-// the range of an arc that starts at first: first <= t < first + 2 pi.
-double CircleParameter(const gp_Circ2d& circle, const gp_Pnt2d& point)
-{
-    return ElCLib::Parameter(circle, point);
-}
-
+// The circle's parameter of a point on it, brought into the range of an
+// arc that starts at first: first <= t < first + 2 pi.
 double CircleParameterFrom(const gp_Circ2d& circle, const gp_Pnt2d& point, double first)
 {
-    double t = first + std::fmod(CircleParameter(circle, point) - first, kTwoPi);
+    double t = first + std::fmod(ElCLib::Parameter(circle, point) - first, kTwoPi);
     if (t < first) {
         t += kTwoPi;
     }
@@ -181,20 +202,23 @@ bool IntersectLineCircle(const Piece& line, const Piece& arc, double tolerance, 
     }
     std::vector<ModelAlgo_Geom2d::Crossing> found;
     for (const double u : {-along - half, -along + half}) {
-        if (NearAnEnd(u, line.first, line.last, kEndMargin * tolerance)) {
+        const Place onLine = Locate(u, line.first, line.last, kEndMargin * tolerance);
+        if (onLine == Place::AtAnEnd) {
             return false;
         }
-        if (!Within(u, line.first, line.last)) {
+        if (onLine == Place::Outside) {
             continue;
         }
         const gp_Pnt2d point(p + u * d);
-        const double t = full ? CircleParameter(circle, point) : CircleParameterFrom(circle, point, arc.first);
+        const double t = full ? ElCLib::Parameter(circle, point) : CircleParameterFrom(circle, point, arc.first);
         if (!full) {
-            if (NearAnEnd(t, arc.first, arc.last, kEndMargin * tolerance / r)
-                || NearAnEnd(t - kTwoPi, arc.first, arc.last, kEndMargin * tolerance / r)) {
+            // Also near the start from below: t is at most 2 pi past it.
+            const double margin = kEndMargin * tolerance / r;
+            const Place onArc = Locate(t, arc.first, arc.last, margin);
+            if (onArc == Place::AtAnEnd || Locate(t - kTwoPi, arc.first, arc.last, margin) == Place::AtAnEnd) {
                 return false;
             }
-            if (!Within(t, arc.first, arc.last)) {
+            if (onArc == Place::Outside) {
                 continue;
             }
         }
@@ -206,9 +230,9 @@ bool IntersectLineCircle(const Piece& line, const Piece& arc, double tolerance, 
 
 // --- A B-spline and a line ----------------------------------------------
 
-// The signed distances of the curve's poles from the line, each times its
-// weight: the curve's own distance from the line changes sign no more often
-// than they do, and starts and ends with their first and last.
+// The signed distance from a line. The curve's own distance changes sign no
+// more often than its poles' distances do (weights are positive and change
+// no side), and a clamped curve starts and ends with the first and last.
 struct LineSide
 {
     gp_XY origin;
@@ -284,12 +308,7 @@ double FindCrossing(const Handle(Geom2d_BSplineCurve)& curve, const LineSide& si
 bool CollectCrossings(const Handle(Geom2d_BSplineCurve)& basis, double a, double b, const LineSide& side,
                       double tolerance, int depth, int& halvings, std::vector<double>& parameters)
 {
-    Handle(Geom2d_BSplineCurve) span = basis;
-    if (a > basis->FirstParameter() || b < basis->LastParameter()) {
-        span = Handle(Geom2d_BSplineCurve)::DownCast(basis->Copy());
-        span->Segment(a, b);
-    }
-    switch (CountSides(span, side, tolerance)) {
+    switch (CountSides(SpanOf(basis, a, b), side, tolerance)) {
     case Signs::None:
         return true;
     case Signs::One: {
@@ -323,9 +342,7 @@ bool IntersectBSplineLine(const Piece& spline, const Piece& line, double toleran
 {
     const Handle(Geom2d_BSplineCurve) basis = Handle(Geom2d_BSplineCurve)::DownCast(spline.basis);
     const Handle(Geom2d_Line) l = Handle(Geom2d_Line)::DownCast(line.basis);
-    if (basis->IsPeriodic() || basis->NbPoles() > kMaxPoles || !FiniteRange(spline)
-        || spline.first < basis->FirstParameter()
-        || spline.last > basis->LastParameter() || !(spline.first < spline.last)) {
+    if (!IsPlainSpan(basis, spline, kMaxPoles)) {
         return false;
     }
     const gp_XY d = l->Direction().XY();
@@ -345,13 +362,11 @@ bool IntersectBSplineLine(const Piece& spline, const Piece& line, double toleran
             return false;
         }
         const double v = d.Dot(point.XY() - side.origin);
-        if (!IsFinite(v) || !IsFinite(u)) {
+        const Place onLine = Locate(v, line.first, line.last, kEndMargin * tolerance);
+        if (!IsFinite(v) || onLine == Place::AtAnEnd) {
             return false;
         }
-        if (NearAnEnd(v, line.first, line.last, kEndMargin * tolerance)) {
-            return false;
-        }
-        if (!Within(v, line.first, line.last)) {
+        if (onLine == Place::Outside) {
             continue;
         }
         found.push_back(MakeCrossing(point, u, v, splineFirst));
@@ -432,15 +447,11 @@ bool AddBoxOf(const Handle(Geom2d_Curve)& curve, double tolerance, Bnd_Box2d& bo
         const double dy = std::sqrt(a * a * x.Y() * x.Y() + b * b * x.X() * x.X());
         added.Update(c.X() - dx, c.Y() - dy, c.X() + dx, c.Y() + dy);
     } else if (Is<Geom2d_BSplineCurve>(piece)) {
-        Handle(Geom2d_BSplineCurve) spline = Handle(Geom2d_BSplineCurve)::DownCast(piece.basis);
-        if (spline->IsPeriodic() || !FiniteRange(piece) || piece.first < spline->FirstParameter()
-            || piece.last > spline->LastParameter() || !(piece.first < piece.last)) {
+        const Handle(Geom2d_BSplineCurve) basis = Handle(Geom2d_BSplineCurve)::DownCast(piece.basis);
+        if (!IsPlainSpan(basis, piece, std::numeric_limits<int>::max())) {
             return false;
         }
-        if (piece.first > spline->FirstParameter() || piece.last < spline->LastParameter()) {
-            spline = Handle(Geom2d_BSplineCurve)::DownCast(spline->Copy());
-            spline->Segment(piece.first, piece.last);
-        }
+        const Handle(Geom2d_BSplineCurve) spline = SpanOf(basis, piece.first, piece.last);
         for (int i = 1; i <= spline->NbPoles(); ++i) {
             added.Add(spline->Pole(i));
         }

@@ -41,7 +41,7 @@ MORVACORE_EXPORT Base_LazyLibrary& Library();
 template <typename Function>
 Function Entry(const char* name)
 {
-    return reinterpret_cast<Function>(Library().Symbol(name));
+    return Library().Entry<Function>(name);
 }
 
 } // namespace ModelData_BRepBuilders
